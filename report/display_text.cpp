@@ -1,0 +1,64 @@
+#include "display_text.h"
+
+#include <array>
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; zero marks the bytes the code page leaves undefined.
+constexpr std::array<char32_t, 32> HighControlRange = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// Each byte's UTF-8 form, built once.
+const std::array<std::string, 256>& Utf8Table() {
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> result;
+    for (unsigned byte = 0; byte < 256; ++byte)
+      AppendUtf8(result[byte], DisplayCharacter(static_cast<unsigned char>(byte)));
+    return result;
+  }();
+  return table;
+}
+
+}  // namespace
+
+char32_t DisplayCharacter(unsigned char byte) {
+  if (byte < 0x20 || byte == 0x7F)
+    return ControlPlaceholder;
+  if (byte >= 0x80 && byte < 0xA0) {
+    const char32_t c = HighControlRange[byte - 0x80u];
+    return c != 0 ? c : ControlPlaceholder;
+  }
+  return byte;  // ASCII and Latin-1 coincide with Unicode here
+}
+
+std::u32string DisplayText(std::string_view bytes) {
+  std::u32string text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes)
+    text.push_back(DisplayCharacter(static_cast<unsigned char>(byte)));
+  return text;
+}
+
+std::string DisplayTextUtf8(std::string_view bytes) {
+  const auto& table = Utf8Table();
+  std::string text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes)
+    text += table[static_cast<unsigned char>(byte)];
+  return text;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Report text is bytes of the Windows-1252 code page. Where it is shown to a
+// person (a terminal, the report view, paper) every byte becomes one Unicode
+// character; control bytes and the five bytes the code page leaves undefined,
+// which would otherwise be invisible, become the one visible placeholder.
+inline constexpr char32_t ControlPlaceholder = U'\u25A1';  // WHITE SQUARE
+
+// The character a report byte is shown as.
+char32_t DisplayCharacter(unsigned char byte);
+
+// The report text as shown: one character per byte.
+std::u32string DisplayText(std::string_view bytes);
+
+// The report text as shown, encoded as UTF-8.
+std::string DisplayTextUtf8(std::string_view bytes);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The characters that end a directory part of a path on this platform.
+#ifdef _WIN32
+inline constexpr std::string_view PathSeparators = "\\:";
+inline constexpr char DirectorySeparator = '\\';
+#else
+inline constexpr std::string_view PathSeparators = "/";
+inline constexpr char DirectorySeparator = '/';
+#endif
+
+// The part of path after its last separator, or the whole path when it has none.
+std::string FileNameOfPath(const std::string& path);
+
+// Everything up to and including the last separator of path, with a directory
+// separator appended unless it already ends in one.
+std::string DirectoryOfPath(const std::string& path);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calibration_record.h"
+#include "line_list.h"
+
+inline constexpr std::array<std::string_view, 2> NoYesNames = {"No", "Yes"};
+inline constexpr std::array<std::string_view, 3> BlastModeNames = {"Timed", "Toggle", "Momentary"};
+inline constexpr std::array<std::string_view, 2> RateUnitNames = {"Mile", "Lane-Mile"};
+
+// How one material entry is rendered.
+enum class MaterialMode { Granular = 0, Prewet = 1, AntiIce = 2 };
+
+// A value line: the label padded to 40 characters, the value to 30; neither cut.
+std::string ReportLine(std::string label, std::string value);
+
+// Builds the whole report of the file at path: 106 lines, or 335 with the
+// material sections. Nothing is added when the file's time cannot be had
+// (DateEncodeError) or the file cannot be read (FileReadError).
+void ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& lines);
+
+// The report's lines for a record already read, with the file name and date
+// text of line 1, appended without an update bracket of their own.
+void AddReportLines(const CalibrationRecord& record, const std::string& fileName,
+                    const std::string& dateText, bool showMaterials, LineList& lines);
+
+void AddDeviceLines(const DeviceBlock& block, LineList& lines);
+void AddUnseatLines(const UnseatPair& pair, LineList& lines);
+void AddMaterialLines(const MaterialEntry& entry, MaterialMode mode, LineList& lines);

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calibration_bytes.h"
+#include "line_list.h"
+#include "process.h"
+#include "report_composition.h"
+#include "temp_dir.h"
+#include "text_format.h"
+
+// These tests run with TZ=UTC and LC_ALL=C.
+namespace {
+
+using namespace std::string_literals;
+
+ProcessResult Report(const std::vector<std::string>& arguments) {
+  return RunProcess(TRELVANE_REPORT, arguments);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + "\n";
+  return text;
+}
+
+std::string ComposedReport(const std::string& path, bool showMaterials) {
+  VectorLineList lines;
+  ShowCalibrationFile(path, showMaterials, lines);
+  return Joined(lines.Lines);
+}
+
+class ReportCli : public testing::Test {
+ protected:
+  ReportCli() {
+    // A truck name with a degree sign, a zero byte and a tab inside.
+    First = Dir.Write("first.cal",
+                      CalibrationBytes().Text(0x00B, "Plow 3\xB0\0x\ty"s).U8(0x008, 1).Bytes);
+    Second = Dir.Write("second.cal", CalibrationBytes().U16(0x02E, 600).Bytes);
+  }
+  TempDir Dir;
+  std::string First;
+  std::string Second;
+};
+
+TEST_F(ReportCli, RawWritesTheComposedBytesAndSeparatesReportsWithAFormFeed) {
+  const ProcessResult result = Report({"--raw", First, Second});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Err, "");
+  EXPECT_EQ(result.Out, ComposedReport(First, false) + "\f\n" + ComposedReport(Second, false));
+}
+
+TEST_F(ReportCli, ConvertsToUtf8WithPlaceholdersByDefault) {
+  const ProcessResult result = Report({First});
+  EXPECT_EQ(result.ExitCode, 0);
+  const std::string truckLine = PadRight(40, "Truck Name:") + std::string(30 - 11, ' ') +
+                                "Plow 3\xC2\xB0\xE2\x96\xA1x\xE2\x96\xA1y";
+  EXPECT_NE(result.Out.find(truckLine + "\n"), std::string::npos) << result.Out;
+  EXPECT_EQ(result.Out.find('\0'), std::string::npos);
+}
+
+TEST_F(ReportCli, MaterialsGiveTheLongReport) {
+  const ProcessResult result = Report({"--raw", "--materials", Second});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Out, ComposedReport(Second, true));
+  EXPECT_EQ(std::count(result.Out.begin(), result.Out.end(), '\n'), 335);
+}
+
+TEST_F(ReportCli, FilesNotFoundAreReportedAndTheOthersStillWritten) {
+  const std::string missing = Dir / "missing.cal";
+  const ProcessResult result =
+      Report({"--raw", First, missing, Dir.Path.string(), Dir / "*.cal", Second});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Err, "trelvane-report: File " + missing + " not found\n" +
+                            "trelvane-report: File " + Dir.Path.string() + " not found\n" +
+                            "trelvane-report: File " + (Dir / "*.cal") + " not found\n");
+  EXPECT_EQ(result.Out, ComposedReport(First, false) + "\f\n" + ComposedReport(Second, false));
+}
+
+TEST_F(ReportCli, CommandLineHandling) {
+  const struct {
+    std::vector<std::string> Arguments;
+    int ExitCode;
+    std::string OutStart;
+    std::string Err;
+  } cases[] = {
+      {{"--help"}, 0, "Usage: trelvane-report [OPTION]... FILE...\n", ""},
+      {{"--version"}, 0, "trelvane-report " TRELVANE_VERSION "\n", ""},
+      {{"--bogus", "x.cal"},
+       2,
+       "",
+       "trelvane-report: unrecognized option '--bogus'\n"
+       "Try 'trelvane-report --help' for more information.\n"},
+      {{},
+       2,
+       "",
+       "trelvane-report: missing calibration file operand\n"
+       "Try 'trelvane-report --help' for more information.\n"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = Report(c.Arguments);
+    EXPECT_EQ(result.ExitCode, c.ExitCode);
+    EXPECT_EQ(result.Out.substr(0, c.OutStart.size()), c.OutStart);
+    EXPECT_EQ(result.Err, c.Err);
+  }
+  // After "--" a name that starts with "-" is a file.
+  const std::string dashed = Dir.Write("-dashed.cal", CalibrationBytes().Bytes);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(Dir.Path);
+  EXPECT_EQ(Report({"--raw", "--", "-dashed.cal"}).Out, ComposedReport(dashed, false));
+  std::filesystem::current_path(previous);
+}
+
+TEST_F(ReportCli, AFailedWriteIsAnError) {
+  const ProcessResult result = RunProcess(TRELVANE_REPORT, {First}, "/dev/full");
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Err, "trelvane-report: write error\n");
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "display_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(DisplayText, MapsEachByteToOneCharacter) {
+  const struct {
+    unsigned char Byte;
+    char32_t Shown;
+  } cases[] = {
+      {0x00, ControlPlaceholder},
+      {0x09, ControlPlaceholder},
+      {0x1F, ControlPlaceholder},
+      {0x7F, ControlPlaceholder},
+      {0x81, ControlPlaceholder},
+      {0x8D, ControlPlaceholder},
+      {0x8F, ControlPlaceholder},
+      {0x90, ControlPlaceholder},
+      {0x9D, ControlPlaceholder},
+      {0x20, U' '},
+      {0x41, U'A'},
+      {0x7E, U'~'},
+      {0x80, U'\u20AC'},
+      {0x8A, U'\u0160'},
+      {0x96, U'\u2013'},
+      {0x9F, U'\u0178'},
+      {0xA0, U'\u00A0'},
+      {0xB0, U'\u00B0'},
+      {0xE9, U'\u00E9'},
+      {0xFF, U'\u00FF'},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DisplayCharacter(c.Byte), c.Shown) << int(c.Byte);
+}
+
+TEST(DisplayText, KeepsTheLengthAndEncodesUtf8) {
+  const std::string bytes = "AB\0C\xB0\x80"s;
+  EXPECT_EQ(DisplayText(bytes), U"AB\u25A1C\u00B0\u20AC");
+  EXPECT_EQ(DisplayTextUtf8(bytes),
+            "AB\xE2\x96\xA1"
+            "C\xC2\xB0\xE2\x82\xAC");
+  EXPECT_EQ(DisplayTextUtf8(""), "");
+}
+
+}  // namespace

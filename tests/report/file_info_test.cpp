@@ -1,0 +1,151 @@
+#include "file_info.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "temp_dir.h"
+
+// These tests run with TZ=UTC, so local time is the stored time.
+namespace {
+
+// Seconds since the epoch of a UTC date and time.
+std::int64_t Utc(int year, int month, int day, int hour, int minute, int second) {
+  struct tm t {};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  return ::timegm(&t);
+}
+
+class FileInfoTest : public testing::Test {
+ protected:
+  std::string FileAt(std::int64_t time, const std::string& name = "f.cal") {
+    const std::string path = Dir.Write(name, {1, 2, 3});
+    SetModificationTime(path, time);
+    return path;
+  }
+  TempDir Dir;
+};
+
+TEST_F(FileInfoTest, TimeTextIsMonthFirstTwoDigitsEvenSeconds) {
+  const struct {
+    std::int64_t Time;
+    const char* Text;
+  } cases[] = {
+      {Utc(2009, 7, 3, 14, 5, 8), "07/03/09 14:05:08"},
+      {Utc(2009, 7, 3, 14, 5, 9), "07/03/09 14:05:08"},  // odd second shown even
+      {Utc(2005, 12, 31, 0, 0, 0), "12/31/05 00:00:00"},
+      {Utc(1980, 1, 1, 0, 0, 0), "01/01/80 00:00:00"},
+      {Utc(2107, 12, 31, 23, 59, 59), "12/31/07 23:59:58"},
+      {Utc(2026, 2, 28, 9, 30, 1), "02/28/26 09:30:00"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = FileAt(c.Time);
+    EXPECT_EQ(FileTimeText(path), c.Text);
+    EXPECT_TRUE(IsPlainExistingFile(path));
+  }
+}
+
+TEST_F(FileInfoTest, TimesOutside1980To2107DoNotConvert) {
+  for (const std::int64_t time :
+       {Utc(1979, 12, 31, 23, 59, 59), Utc(1970, 1, 1, 0, 0, 0), Utc(2108, 1, 1, 0, 0, 0)}) {
+    const std::string path = FileAt(time);
+    EXPECT_FALSE(IsPlainExistingFile(path));
+    try {
+      FileTimeText(path);
+      ADD_FAILURE() << "no error for " << time;
+    } catch (const DateEncodeError& error) {
+      EXPECT_STREQ(error.what(), "Invalid argument to date encode");
+    }
+  }
+}
+
+TEST_F(FileInfoTest, OnlyAnExistingRegularFileWithoutWildcardsCounts) {
+  const std::string plain = FileAt(Utc(2020, 1, 1, 0, 0, 0));
+  const std::string star = FileAt(Utc(2020, 1, 1, 0, 0, 0), "*.cal");
+  const std::string question = FileAt(Utc(2020, 1, 1, 0, 0, 0), "a?.cal");
+  const std::string link = Dir / "link.cal";
+  ASSERT_EQ(::symlink(plain.c_str(), link.c_str()), 0);
+  const std::string dangling = Dir / "dangling.cal";
+  ASSERT_EQ(::symlink((Dir / "gone").c_str(), dangling.c_str()), 0);
+  const std::string fifo = Dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socketPath = Dir / "sock";
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+  const struct {
+    std::string Name;
+    bool Expected;
+  } cases[] = {
+      {plain, true},
+      {link, true},  // links are followed
+      {star, false},
+      {question, false},
+      {Dir / "missing.cal", false},
+      {dangling, false},
+      {Dir.Path.string(), false},
+      {fifo, false},
+      {socketPath, false},
+      {"/dev/null", false},
+      {"", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsPlainExistingFile(c.Name), c.Expected) << c.Name;
+  ::close(sock);
+
+  EXPECT_THROW(FileTimeText(Dir.Path.string()), DateEncodeError);
+  EXPECT_THROW(FileTimeText(Dir / "missing.cal"), DateEncodeError);
+}
+
+TEST(SeparatorOfPattern, TakesTheSingleCharacterBetweenTheFirstTwoFields) {
+  const struct {
+    const char* Pattern;
+    char Fallback;
+    char Expected;
+  } cases[] = {
+      {"%m/%d/%y", '/', '/'},
+      {"%d.%m.%Y", '/', '.'},
+      {"%Y-%m-%d", '/', '-'},
+      {"%H:%M:%S", ':', ':'},
+      {"%H.%M.%S", ':', '.'},
+      {"%e/%m/%Y", '/', '/'},
+      {"%Od.%m", '/', '.'},
+      {"%-d.%m", '/', '.'},
+      {"%D", '.', '/'},
+      {"%F", '/', '-'},
+      {"%T", '.', ':'},
+      {"%Y. %m. %d.", '/', '/'},
+      {"%Y\xE5\xB9\xB4%m", '/', '/'},  // a multi-byte separator is not one character
+      {"", '/', '/'},
+      {"%d", ':', ':'},
+      {"%", '/', '/'},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SeparatorOfPattern(c.Pattern, c.Fallback), c.Expected) << c.Pattern;
+}
+
+// Run by CTest under chosen locales, with the separators they should give.
+TEST(LocaleSeparators, ComeFromTheEnvironment) {
+  const char* date = std::getenv("EXPECTED_DATE_SEPARATOR");
+  const char* time = std::getenv("EXPECTED_TIME_SEPARATOR");
+  if (date == nullptr || time == nullptr)
+    GTEST_SKIP() << "no expected separators given";
+  const LocaleSeparators separators = CurrentLocaleSeparators();
+  EXPECT_EQ(separators.Date, date[0]);
+  EXPECT_EQ(separators.Time, time[0]);
+}
+
+}  // namespace

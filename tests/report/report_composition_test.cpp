@@ -1,0 +1,320 @@
+#include "report_composition.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "calibration_bytes.h"
+#include "file_info.h"
+#include "file_reading.h"
+#include "temp_dir.h"
+#include "text_format.h"
+#include "unprivileged.h"
+
+// These tests run with TZ=UTC and LC_ALL=C.
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::int64_t July3rd2009At140509 = 1246629909;  // 2009-07-03 14:05:09 UTC
+
+CalibrationRecord RecordOf(const CalibrationBytes& bytes) {
+  std::array<std::uint8_t, 2048> image{};
+  std::copy_n(bytes.Bytes.begin(), 2048, image.begin());
+  return CalibrationRecord(image);
+}
+
+std::vector<std::string> Compose(const CalibrationBytes& bytes, bool showMaterials) {
+  VectorLineList lines;
+  AddReportLines(RecordOf(bytes), "f.cal", "07/03/09 14:05:08", showMaterials, lines);
+  return lines.Lines;
+}
+
+std::string ValueOf(const std::string& line) {
+  return line.substr(40);
+}
+
+// A fixture that sets every kind of value, at odd offsets, negative and at its extremes.
+CalibrationBytes RichFixture() {
+  CalibrationBytes b;
+  b.Text(0x000, "IGNORED!");  // bytes no field covers
+  b.U8(0x008, 1).U8(0x009, 42).U8(0x00A, 200);
+  b.Text(0x00B, "  Route 7 Plow");  // leading spaces and trailing zero bytes are trimmed
+  b.U8(0x024, 1).U8(0x025, 0).U8(0x026, 1).U8(0x027, 7);  // 7 is not in the No/Yes table
+  b.U8(0x028, 15).U8(0x029, 2).U8(0x02A, 3).U8(0x02B, 5).U8(0x02C, 100).U8(0x02D, 1);
+  b.U16(0x02E, 0x2345);
+  // Auger.
+  b.U8(0x048, 1).U8(0x049, 1).U16(0x04A, 120).U16(0x04C, 65535);
+  b.I32(0x04E, -250).I32(0x052, 2147483647).U8(0x056, 4).U8(0x057, 9).U16(0x058, 300);
+  b.U16(0x05A, 1234).U16(0x069, 5).U8(0x06B, 1);
+  b.U8(0x06C, 80).U8(0x06D, 12);
+  // Spinner.
+  b.U8(0x088, 1).U8(0x089, 0).U16(0x08A, 1234).U16(0x08C, 4321);
+  b.I32(0x08E, -1).I32(0x092, -2147483647 - 1).U8(0x096, 2).U8(0x097, 3).U16(0x098, 10);
+  b.U16(0x09A, 65535).U16(0x09C, 500).I32(0x09E, 7000).I32(0x0A2, -7000);
+  b.U8(0x0A6, 1).U8(0x0A7, 0).U8(0x0A8, 1).U8(0x0A9, 150).U16(0x0AA, 24).U16(0x0AC, 185);
+  b.U8(0x0AE, 60).U8(0x0AF, 8);
+  // Prewet.
+  b.U8(0x0C8, 1).U8(0x0C9, 1).U16(0x0CA, 50).U16(0x0CC, 950).I32(0x0CE, 10).I32(0x0D2, 990);
+  b.U8(0x0D6, 1).U8(0x0D7, 2).U16(0x0D8, 3);
+  b.U16(0x0DA, 1500).U16(0x0E9, 12).U8(0x0EB, 70).U8(0x0EC, 6);
+  // Anti-ice.
+  b.U8(0x108, 0).U8(0x109, 2).U16(0x10A, 40).U16(0x10C, 900).I32(0x10E, 20).I32(0x112, 880);
+  b.U8(0x116, 5).U8(0x117, 6).U16(0x118, 7);
+  b.U16(0x11A, 1600).U16(0x11C, 25).U16(0x11E, 50).U16(0x12D, 30).U8(0x12F, 65).U8(0x130, 4);
+  // Tanks, speedometer, network.
+  b.U8(0x148, 2).I32(0x149, -1).I32(0x14D, 1200);
+  b.I32(0x518, 32000);
+  b.Text(0x51C, "10.0.0.1").Text(0x52C, "255.255.255.0\0\0\0"s);
+  // Materials: salt, sand, brine, and one with a name that fills all nine bytes.
+  const struct {
+    const char* Name;
+    std::int32_t PulsesPerPound;
+    std::uint16_t Minimum, Maximum, Blast, Small, Large;
+    std::int32_t PwmtPerPound;
+  } materials[] = {
+      {"Salt", 1234, 25, 800, 1200, 25, 100, -5},
+      {"Sand", 980, 100, 1500, 2000, 50, 250, 75},
+      {"Brine", 0, 5, 300, 0, 5, 25, 0},
+      {"Salt/Sand", -2147483647 - 1, 65535, 0, 1, 2, 3, 2147483647},
+  };
+  std::size_t n = 1;
+  for (const auto& m : materials) {
+    const std::size_t o = MaterialOffset(n++);
+    b.Text(o, m.Name).I32(o + 9, m.PulsesPerPound).U16(o + 13, m.Minimum).U16(o + 15, m.Maximum);
+    b.U16(o + 17, m.Blast).U16(o + 19, m.Small).U16(o + 21, m.Large).I32(o + 23, m.PwmtPerPound);
+    b.Text(o + 27, "\xFF\xFF\xFF\xFF\xFF");  // ignored tail of the entry
+  }
+  b.Text(0x298, std::string(640, '\x77'));  // the unused area after the table
+  return b;
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + "\n";
+  return text;
+}
+
+// The golden reports were checked line by line against the file layout and
+// renderings; any change to a character of the report shows here. Run with
+// TRELVANE_UPDATE_GOLDEN=1 to write them anew after a deliberate change.
+TEST(ReportComposition, MatchesTheGoldenReports) {
+  const TempDir dir;
+  const struct {
+    std::string Name;
+    CalibrationBytes Bytes;
+    bool ShowMaterials;
+    std::string Golden;
+  } cases[] = {
+      {"zero.cal", CalibrationBytes(), false, "all_zero_report.txt"},
+      {"zero.cal", CalibrationBytes(), true, "all_zero_materials_report.txt"},
+      {"Route7.cal", RichFixture(), true, "rich_materials_report.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Golden);
+    const std::string path = dir.Write(c.Name, c.Bytes.Bytes);
+    SetModificationTime(path, July3rd2009At140509);
+    VectorLineList lines;
+    ShowCalibrationFile(path, c.ShowMaterials, lines);
+    const std::string golden = std::string(GOLDEN_DIR) + "/" + c.Golden;
+    if (std::getenv("TRELVANE_UPDATE_GOLDEN") != nullptr)
+      std::ofstream(golden, std::ios::binary) << Joined(lines.Lines);
+    EXPECT_EQ(Joined(lines.Lines), ReadWhole(golden));
+  }
+}
+
+TEST(ReportComposition, HasAFixedShapeWhateverTheContent) {
+  for (const bool showMaterials : {false, true}) {
+    for (const CalibrationBytes& bytes : {CalibrationBytes(), RichFixture()}) {
+      const std::vector<std::string> lines = Compose(bytes, showMaterials);
+      ASSERT_EQ(lines.size(), showMaterials ? 335u : 106u);
+      EXPECT_EQ(lines[4], "System Settings:");
+      EXPECT_EQ(lines[105].substr(0, 40), PadRight(40, "Speedo Setting:  Pulses Per Mile"));
+      EXPECT_EQ(lines.back(), showMaterials ? " " : lines[105]);
+      if (showMaterials) {
+        EXPECT_EQ(lines[107], "Granular:");
+        EXPECT_EQ(lines[200], "Prewet:");
+        EXPECT_EQ(lines[263], "Anti-Ice:");
+      }
+    }
+  }
+}
+
+TEST(ReportComposition, ValueRenderings) {
+  CalibrationBytes b = RichFixture();
+  const std::vector<std::string> lines = Compose(b, true);
+  const struct {
+    std::size_t Line;  // from 1
+    std::string Label;
+    std::string Value;
+  } cases[] = {
+      {3, "Truck Name:", "Route 7 Plow"},
+      {7, "Metric:", "Yes"},
+      {13, "Allow Wet Fail Override:", "Unknown (7)"},
+      {14, "Blast Mode:", "Momentary"},
+      {17, "Offrate Deadband:", "5 %"},
+      {21, "Prewet Tank Capacity:", "-1"},
+      {23, "IP Address:", "10.0.0.1"},
+      {25, "Log Interval:", "9029"},
+      {38, "Unseat Drive Percent:", "80"},
+      {40, "Default Pulses Per Pound:", "123.4"},
+      {41, "Default PWM-t Per Pound:", "0.5"},
+      {42, "Auger Rate In Pounds Per:", "Lane-Mile"},
+      {57, "Dirovan:", "Yes"},
+      {68, "Dirovan Overdrive:", "-50 %"},
+      {70, "Dirovan Impeller Diameter:", "18.5"},
+      {106, "Speedo Setting:  Pulses Per Mile", "32000"},
+      {110, "Name:", "Salt"},
+      {111, "Minimum Rate:", "25"},
+      {116, "Pulses Per Pound:", "123.4"},
+      {117, "PWM-t Per Pound:", "-0.5"},
+      {204, "Minimum Rate:", "2.5"},  // prewet renders rates in tenths
+      {267, "Minimum Rate:", "25"},
+  };
+  for (const auto& c : cases) {
+    const std::string& line = lines.at(c.Line - 1);
+    EXPECT_EQ(line, PadRight(40, c.Label) + PadLeft(30, c.Value)) << "line " << c.Line;
+  }
+}
+
+TEST(ReportComposition, OverdriveCodes) {
+  const struct {
+    std::uint8_t Stored;
+    const char* Shown;
+  } cases[] = {{0, "0 %"}, {100, "100 %"}, {101, "-1 %"}, {150, "-50 %"}, {255, "-155 %"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ValueOf(Compose(CalibrationBytes().U8(0x0A9, c.Stored), false)[67]),
+              PadLeft(30, c.Shown));
+}
+
+TEST(ReportComposition, TableBytesWithoutAnEntryShowTheStoredNumber) {
+  const struct {
+    std::size_t Offset;
+    std::uint8_t Stored;
+    std::size_t Line;
+    const char* Shown;
+  } cases[] = {
+      {0x008, 1, 7, "Yes"},
+      {0x008, 2, 7, "Unknown (2)"},
+      {0x029, 2, 14, "Momentary"},
+      {0x029, 3, 14, "Unknown (3)"},
+      {0x06B, 255, 42, "Unknown (255)"},
+      {0x048, 9, 29, "Unknown (9)"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ValueOf(Compose(CalibrationBytes().U8(c.Offset, c.Stored), false)[c.Line - 1]),
+              PadLeft(30, c.Shown));
+}
+
+TEST(ReportComposition, SpinnerLaneLinesRereadTheSpinnerDevice) {
+  CalibrationBytes b;
+  b.U16(0x08A, 1234).U16(0x08C, 65535).I32(0x08E, -42).I32(0x092, 99999);
+  const std::vector<std::string> lines = Compose(b, false);
+  // Device lines 48 to 51 against lane lines 58, 59, 64 and 65.
+  EXPECT_EQ(ValueOf(lines[57]), ValueOf(lines[47]));  // 1 Lane Normal PWM = Minimum Trim PWM
+  EXPECT_EQ(ValueOf(lines[58]), ValueOf(lines[48]));  // 1 Lane Normal PPM = Minimum Trim PPM
+  EXPECT_EQ(ValueOf(lines[63]), ValueOf(lines[49]));  // 3 Lane Blast PWM = Maximum Trim PWM
+  EXPECT_EQ(ValueOf(lines[64]), ValueOf(lines[50]));  // 3 Lane Blast PPM = Maximum Trim PPM
+  EXPECT_EQ(ValueOf(lines[57]), PadLeft(30, "1234"));
+  EXPECT_EQ(ValueOf(lines[64]), PadLeft(30, "99999"));
+}
+
+TEST(ReportComposition, TextsKeepInnerControlBytesAndLongPartsAreNotCut) {
+  CalibrationBytes b;
+  b.Text(0x00B, "AB\0CD\tE"s);
+  const std::vector<std::string> lines = Compose(b, false);
+  EXPECT_EQ(lines[2], PadRight(40, "Truck Name:") + PadLeft(30, "AB\0CD\tE"s));
+  EXPECT_EQ(lines[2].size(), 70u);
+
+  VectorLineList longName;
+  AddReportLines(CalibrationRecord(), std::string(35, 'n'), "07/03/09 14:05:08", false, longName);
+  EXPECT_EQ(longName.Lines[0].size(), 76u);  // a 46-character label, not padded
+  VectorLineList fitting;
+  AddReportLines(CalibrationRecord(), std::string(29, 'n'), "07/03/09 14:05:08", false, fitting);
+  EXPECT_EQ(fitting.Lines[0],
+            "File Name: " + std::string(29, 'n') + PadLeft(30, "07/03/09 14:05:08"));
+}
+
+// Counts the update brackets and refuses lines outside them.
+class RecordingLineList : public LineList {
+ public:
+  void BeginUpdate() override { ++Depth, ++Begins; }
+  void Append(std::string line) override {
+    EXPECT_EQ(Depth, 1);
+    Lines.push_back(std::move(line));
+  }
+  void EndUpdate() override { --Depth; }
+  int Depth = 0;
+  int Begins = 0;
+  std::vector<std::string> Lines;
+};
+
+TEST(ShowCalibrationFile, AppendsInOneUpdateAndNamesTheFileInLineOne) {
+  const TempDir dir;
+  const std::string path = dir.Write("Truck 12.cal", CalibrationBytes().Bytes);
+  SetModificationTime(path, July3rd2009At140509);
+  RecordingLineList lines;
+  ShowCalibrationFile(path, false, lines);
+  EXPECT_EQ(lines.Begins, 1);
+  EXPECT_EQ(lines.Depth, 0);
+  ASSERT_EQ(lines.Lines.size(), 106u);
+  EXPECT_EQ(lines.Lines[0],
+            PadRight(40, "File Name: Truck 12.cal") + PadLeft(30, "07/03/09 14:05:08"));
+}
+
+TEST(ShowCalibrationFile, AFailureAddsNoLine) {
+  const TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo.cal").c_str(), 0600), 0);
+  const std::string old = dir.Write("old.cal", {});
+  SetModificationTime(old, 315532799);  // 1979-12-31 23:59:59 UTC
+  const struct {
+    std::string Path;
+    std::string Message;
+  } cases[] = {
+      {dir / "vanished.cal", "Invalid argument to date encode"},
+      {old, "Invalid argument to date encode"},
+      {dir.Path.string(), "Invalid argument to date encode"},
+      {dir / "fifo.cal", "Invalid argument to date encode"},
+  };
+  for (const auto& c : cases) {
+    RecordingLineList lines;
+    try {
+      ShowCalibrationFile(c.Path, true, lines);
+      ADD_FAILURE() << "no error for " << c.Path;
+    } catch (const std::exception& error) {
+      EXPECT_EQ(error.what(), c.Message);
+    }
+    EXPECT_EQ(lines.Begins, 0);
+    EXPECT_TRUE(lines.Lines.empty());
+  }
+}
+
+TEST(ShowCalibrationFile, AnUnreadableFileRaisesTheReadErrorAndAddsNoLine) {
+  const TempDir dir;
+  ASSERT_EQ(::chmod(dir.Path.c_str(), 0755), 0);
+  const std::string path = dir.Write("locked.cal", CalibrationBytes().Bytes);
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  const bool refused = RunAsUnprivilegedUser([&] {
+    RecordingLineList lines;
+    try {
+      ShowCalibrationFile(path, false, lines);
+    } catch (const FileReadError& error) {
+      return lines.Begins == 0 && lines.Lines.empty() &&
+             error.what() == "File " + path + " could not be read: Permission denied";
+    }
+    return false;
+  });
+  EXPECT_TRUE(refused);
+}
+
+}  // namespace
