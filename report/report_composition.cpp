@@ -28,8 +28,8 @@ std::string OverdrivePercent(std::uint8_t stored) {
   return Percent(stored <= 100 ? stored : 100 - stored);
 }
 
-void Value(LineList& lines, std::string label, std::string value) {
-  lines.Append(ReportLine(std::move(label), std::move(value)));
+void Value(LineList& lines, std::string_view label, std::string_view value) {
+  lines.Append(ReportLine(label, value));
 }
 
 void Whole(LineList& lines, std::string line) {
@@ -53,8 +53,15 @@ void AddMaterialSection(const CalibrationRecord& record, std::string heading, Ma
 
 }  // namespace
 
-std::string ReportLine(std::string label, std::string value) {
-  return PadRight(LabelWidth, std::move(label)) + PadLeft(ValueWidth, std::move(value));
+std::string ReportLine(std::string_view label, std::string_view value) {
+  // PadRight of the label followed by PadLeft of the value, built in one
+  // allocation: this runs for every line of every report.
+  const std::size_t labelSpaces = label.size() < LabelWidth ? LabelWidth - label.size() : 0;
+  const std::size_t valueSpaces = value.size() < ValueWidth ? ValueWidth - value.size() : 0;
+  std::string line;
+  line.reserve(label.size() + labelSpaces + valueSpaces + value.size());
+  line.append(label).append(labelSpaces, ' ').append(valueSpaces, ' ').append(value);
+  return line;
 }
 
 void AddDeviceLines(const DeviceBlock& block, LineList& lines) {

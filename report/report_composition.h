@@ -16,7 +16,7 @@ inline constexpr std::array<std::string_view, 2> RateUnitNames = {"Mile", "Lane-
 enum class MaterialMode { Granular = 0, Prewet = 1, AntiIce = 2 };
 
 // A value line: the label padded to 40 characters, the value to 30; neither cut.
-std::string ReportLine(std::string label, std::string value);
+std::string ReportLine(std::string_view label, std::string_view value);
 
 // Builds the whole report of the file at path: 106 lines, or 335 with the
 // material sections. Nothing is added when the file's time cannot be had

@@ -1,7 +1,10 @@
 #include "text_format.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 #include <stdexcept>
 
 std::string PadRight(std::uint8_t width, std::string text) {
@@ -36,16 +39,8 @@ std::string TrimControls(std::string text) {
 
 std::string NumberText(std::uint32_t n) {
   char digits[10];
-  std::size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  std::string text;
-  text.reserve(count);
-  while (count > 0)
-    text.push_back(digits[--count]);
-  return text;
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+  return std::string(digits, end);
 }
 
 std::string IntegerText(std::int32_t n) {
@@ -78,28 +73,35 @@ std::string FormatScaled(int decimals, double x) {
 }
 
 std::string FormatFixed(int decimals, double x) {
-  std::string t = FormatScaled(decimals, x);
-  const bool negative = !t.empty() && t.front() == '-';
-  if (negative)
-    t.erase(0, 1);
+  // The scaled digits with a point before the last `decimals` of them; then
+  // the integer part loses its leading zeros and the fraction its trailing
+  // ones, and either part left empty becomes "0".
+  const std::string scaled = FormatScaled(decimals, x);
+  const bool negative = scaled.front() == '-';
+  std::string_view digits(scaled);
+  if (negative) digits.remove_prefix(1);
   const auto places = static_cast<std::size_t>(decimals);
-  if (t.size() < places + 1)
-    t.insert(0, places + 1 - t.size(), '0');
-  t.insert(t.size() - places, 1, '.');
+  const std::size_t integerLength = digits.size() > places ? digits.size() - places : 0;
+  const std::size_t missingZeros = places - (digits.size() - integerLength);
 
-  std::size_t first = 0;
-  while (first < t.size() && t[first] == '0')
-    ++first;
-  t.erase(0, first);
-  while (!t.empty() && t.back() == '0')
-    t.pop_back();
-  if (t.front() == '.')
-    t.insert(0, 1, '0');
-  if (t.back() == '.')
-    t.push_back('0');
-  if (negative)
-    t.insert(0, 1, '-');
-  return t;
+  std::string_view integer = digits.substr(0, integerLength);
+  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+  std::string fraction(missingZeros, '0');
+  fraction.append(digits.substr(integerLength));
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+
+  std::string text;
+  if (negative) text.push_back('-');
+  if (integer.empty())
+    text.push_back('0');
+  else
+    text.append(integer);
+  text.push_back('.');
+  if (fraction.empty())
+    text.push_back('0');
+  else
+    text.append(fraction);
+  return text;
 }
 
 std::string TenthsText(std::int32_t tenths) {

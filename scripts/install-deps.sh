@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing need,
+# when any is missing. Safe to run again: it does nothing when all are there.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-dev
+  libbenchmark-dev
+  # fonts whose metrics match the report's fonts; locales for the separator tests
+  fonts-liberation fonts-liberation2 locales
+  # end-to-end and printing tests
+  xvfb xdotool x11-utils xclip cups cups-client cups-filters printer-driver-cups-pdf
+  poppler-utils imagemagick
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "installed" ] || missing+=("$package")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A German locale for the tests of the locale's date separator.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
