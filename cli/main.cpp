@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   std::string out;
   for (const std::string& path : command.Files) {
     if (!IsPlainExistingFile(path)) {
-      PrintError("File " + path + " not found");
+      PrintError(FileNotFoundText(path));
       status = 1;
       continue;
     }

@@ -1,5 +1,6 @@
 #include "display_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -44,6 +45,38 @@ char32_t DisplayCharacter(unsigned char byte) {
     return c != 0 ? c : ControlPlaceholder;
   }
   return byte;  // ASCII and Latin-1 coincide with Unicode here
+}
+
+std::string Utf8ToWindows1252(std::string_view utf8) {
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > utf8.size())
+      return std::string(utf8);
+    char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80)
+        return std::string(utf8);
+      c = (c << 6) | (next & 0x3Fu);
+    }
+    i += length;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      bytes.push_back(static_cast<char>(c));
+      continue;
+    }
+    const auto* found = std::find(HighControlRange.begin(), HighControlRange.end(), c);
+    bytes.push_back(found != HighControlRange.end() && c != 0
+                        ? static_cast<char>(0x80 + (found - HighControlRange.begin()))
+                        : '?');
+  }
+  return bytes;
 }
 
 std::u32string DisplayText(std::string_view bytes) {

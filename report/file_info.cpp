@@ -44,6 +44,10 @@ bool IsPlainExistingFile(const std::string& name) {
   return name.find_first_of("*?") == std::string::npos;
 }
 
+std::string FileNotFoundText(const std::string& path) {
+  return "File <" + path + "> not found";
+}
+
 char SeparatorOfPattern(std::string_view pattern, char fallback) {
   // Skip the first conversion (with its flags and modifiers), then take what
   // stands before the next one.

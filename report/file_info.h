@@ -36,6 +36,9 @@ std::string FileTimeText(const std::string& name);
 // MS-DOS form, and holds neither "*" nor "?".
 bool IsPlainExistingFile(const std::string& name);
 
+// The message for a name that IsPlainExistingFile refuses.
+std::string FileNotFoundText(const std::string& path);
+
 // Local time in the MS-DOS form from broken-down local time; nothing outside
 // 1980 to 2107. An odd second is truncated to the even one below it.
 std::optional<DosDateTime> ToDosDateTime(int year, int month, int day, int hour, int minute,

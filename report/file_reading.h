@@ -9,7 +9,7 @@
 class FileReadError : public std::runtime_error {
  public:
   FileReadError(const std::string& path, const std::string& reason)
-      : std::runtime_error("File " + path + " could not be read: " + reason) {}
+      : std::runtime_error("File <" + path + "> could not be read: " + reason) {}
 };
 
 // Reads up to size bytes from the start of the file at path into buffer and

@@ -1,8 +1,18 @@
 #include "path_text.h"
 
+#include "display_text.h"
+
 std::string FileNameOfPath(const std::string& path) {
   const std::size_t last = path.find_last_of(PathSeparators);
   return last == std::string::npos ? path : path.substr(last + 1);
+}
+
+std::string ReportFileName(const std::string& path) {
+#ifdef _WIN32
+  return FileNameOfPath(path);  // the ANSI file functions already give the code page
+#else
+  return Utf8ToWindows1252(FileNameOfPath(path));
+#endif
 }
 
 std::string DirectoryOfPath(const std::string& path) {

@@ -15,6 +15,10 @@ inline constexpr char DirectorySeparator = '/';
 // The part of path after its last separator, or the whole path when it has none.
 std::string FileNameOfPath(const std::string& path);
 
+// The file name of path as line 1 of the report shows it: in the report's
+// code page, converted from UTF-8 where file names are UTF-8.
+std::string ReportFileName(const std::string& path);
+
 // Everything up to and including the last separator of path, with a directory
 // separator appended unless it already ends in one.
 std::string DirectoryOfPath(const std::string& path);

@@ -184,5 +184,5 @@ void ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& 
   const std::string dateText = FileTimeText(path);
   const CalibrationRecord record = ReadCalibrationRecord(path);
   const LineListUpdate update(lines);
-  AddReportLines(record, FileNameOfPath(path), dateText, showMaterials, lines);
+  AddReportLines(record, ReportFileName(path), dateText, showMaterials, lines);
 }

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 std::string PadRight(std::uint8_t width, std::string text) {
   if (text.size() < width)
@@ -79,19 +79,23 @@ std::string FormatFixed(int decimals, double x) {
   const std::string scaled = FormatScaled(decimals, x);
   const bool negative = scaled.front() == '-';
   std::string_view digits(scaled);
-  if (negative) digits.remove_prefix(1);
+  if (negative)
+    digits.remove_prefix(1);
   const auto places = static_cast<std::size_t>(decimals);
   const std::size_t integerLength = digits.size() > places ? digits.size() - places : 0;
   const std::size_t missingZeros = places - (digits.size() - integerLength);
 
   std::string_view integer = digits.substr(0, integerLength);
-  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+  while (!integer.empty() && integer.front() == '0')
+    integer.remove_prefix(1);
   std::string fraction(missingZeros, '0');
   fraction.append(digits.substr(integerLength));
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  while (!fraction.empty() && fraction.back() == '0')
+    fraction.pop_back();
 
   std::string text;
-  if (negative) text.push_back('-');
+  if (negative)
+    text.push_back('-');
   if (integer.empty())
     text.push_back('0');
   else

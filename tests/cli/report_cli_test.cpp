@@ -75,9 +75,9 @@ TEST_F(ReportCli, FilesNotFoundAreReportedAndTheOthersStillWritten) {
   const ProcessResult result =
       Report({"--raw", First, missing, Dir.Path.string(), Dir / "*.cal", Second});
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_EQ(result.Err, "trelvane-report: File " + missing + " not found\n" +
-                            "trelvane-report: File " + Dir.Path.string() + " not found\n" +
-                            "trelvane-report: File " + (Dir / "*.cal") + " not found\n");
+  EXPECT_EQ(result.Err, "trelvane-report: File <" + missing + "> not found\n" +
+                            "trelvane-report: File <" + Dir.Path.string() + "> not found\n" +
+                            "trelvane-report: File <" + (Dir / "*.cal") + "> not found\n");
   EXPECT_EQ(result.Out, ComposedReport(First, false) + "\f\n" + ComposedReport(Second, false));
 }
 

@@ -300,9 +300,9 @@ TEST(ReadCalibrationRecord, AnUnreadableNameRaisesAnErrorNamingThePath) {
     std::string Message;
   } cases[] = {
       {dir / "missing.cal",
-       "File " + (dir / "missing.cal") + " could not be read: No such file or directory"},
-      {dir.Path.string(), "File " + dir.Path.string() + " could not be read: not a regular file"},
-      {fifo, "File " + fifo + " could not be read: not a regular file"},
+       "File <" + (dir / "missing.cal") + "> could not be read: No such file or directory"},
+      {dir.Path.string(), "File <" + dir.Path.string() + "> could not be read: not a regular file"},
+      {fifo, "File <" + fifo + "> could not be read: not a regular file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Path);
@@ -325,7 +325,7 @@ TEST(ReadCalibrationRecord, AFileWithoutReadPermissionRaisesAnError) {
     try {
       ReadCalibrationRecord(path);
     } catch (const FileReadError& error) {
-      return error.what() == "File " + path + " could not be read: Permission denied";
+      return error.what() == "File <" + path + "> could not be read: Permission denied";
     }
     return false;
   });

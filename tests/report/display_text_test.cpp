@@ -45,4 +45,19 @@ TEST(DisplayText, KeepsTheLengthAndEncodesUtf8) {
   EXPECT_EQ(DisplayTextUtf8(""), "");
 }
 
+TEST(DisplayText, Utf8FileNamesTurnIntoTheReportCodePage) {
+  const struct {
+    std::string Utf8;
+    std::string Bytes;
+  } cases[] = {
+      {"Truck.cal", "Truck.cal"},
+      {"M\xC3\xBCller \xE2\x82\xAC.cal", "M\xFCller \x80.cal"},  // ü and the euro sign
+      {"\xE2\x96\xA1\xF0\x9F\x9A\x9A.cal", "??.cal"},            // no such characters
+      {"bad \xFC name", "bad \xFC name"},                        // not UTF-8: unchanged
+      {"cut \xC3", "cut \xC3"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf8ToWindows1252(c.Utf8), c.Bytes) << c.Utf8;
+}
+
 }  // namespace

@@ -310,7 +310,7 @@ TEST(ShowCalibrationFile, AnUnreadableFileRaisesTheReadErrorAndAddsNoLine) {
       ShowCalibrationFile(path, false, lines);
     } catch (const FileReadError& error) {
       return lines.Begins == 0 && lines.Lines.empty() &&
-             error.what() == "File " + path + " could not be read: Permission denied";
+             error.what() == "File <" + path + "> could not be read: Permission denied";
     }
     return false;
   });

@@ -109,4 +109,6 @@ SampleFile AirportDeicer() {
 
 }  // namespace
 
-std::vector<SampleFile> SampleFiles() { return {RoutePlow(), CountyTandem(), AirportDeicer()}; }
+std::vector<SampleFile> SampleFiles() {
+  return {RoutePlow(), CountyTandem(), AirportDeicer()};
+}
