@@ -272,6 +272,16 @@ TEST(ShowCalibrationFile, AppendsInOneUpdateAndNamesTheFileInLineOne) {
             PadRight(40, "File Name: Truck 12.cal") + PadLeft(30, "07/03/09 14:05:08"));
 }
 
+TEST(ShowCalibrationFile, AUtf8FileNameIsShownInTheReportCodePage) {
+  const TempDir dir;
+  const std::string path = dir.Write("M\xC3\xBCller.cal", CalibrationBytes().Bytes);
+  SetModificationTime(path, July3rd2009At140509);
+  VectorLineList lines;
+  ShowCalibrationFile(path, false, lines);
+  EXPECT_EQ(lines.Lines[0],
+            PadRight(40, "File Name: M\xFCller.cal") + PadLeft(30, "07/03/09 14:05:08"));
+}
+
 TEST(ShowCalibrationFile, AFailureAddsNoLine) {
   const TempDir dir;
   ASSERT_EQ(::mkfifo((dir / "fifo.cal").c_str(), 0600), 0);
