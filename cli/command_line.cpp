@@ -2,10 +2,31 @@
 
 #include <stdexcept>
 
+namespace {
+
+// The value of an option given as "--name=value" or as "--name value".
+bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& name,
+               std::string& value) {
+  const std::string& argument = arguments[i];
+  if (argument.rfind(name + "=", 0) == 0) {
+    value = argument.substr(name.size() + 1);
+    return true;
+  }
+  if (argument != name)
+    return false;
+  if (++i == arguments.size())
+    throw std::invalid_argument("option '" + name + "' requires an argument");
+  value = arguments[i];
+  return true;
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine command;
   bool optionsEnded = false;
-  for (const std::string& argument : arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
       command.Files.push_back(argument);
     } else if (argument == "--") {
@@ -18,30 +39,43 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       command.Help = true;
     } else if (argument == "--version") {
       command.Version = true;
-    } else {
+    } else if (!TakeValue(arguments, i, "--pdf", command.PdfPath) &&
+               !TakeValue(arguments, i, "--page-size", command.PageSize)) {
       throw std::invalid_argument("unrecognized option '" + argument + "'");
     }
   }
-  if (command.Files.empty() && !command.Help && !command.Version)
+  if (command.Help || command.Version)
+    return command;
+  if (command.Files.empty())
     throw std::invalid_argument("missing calibration file operand");
+  if (command.PageSize != "A4" && command.PageSize != "Letter")
+    throw std::invalid_argument("invalid page size '" + command.PageSize + "' (A4 or Letter)");
+  if (!command.PdfPath.empty() && command.Files.size() != 1)
+    throw std::invalid_argument("--pdf takes exactly one calibration file");
   return command;
 }
 
 const char* UsageText() {
   return "Usage: trelvane-report [OPTION]... FILE...\n"
+         "  or:  trelvane-report --pdf OUT.pdf [OPTION]... FILE\n"
          "Write the settings report of each spreader calibration FILE (.cal) to\n"
-         "standard output, one report line per output line.\n"
+         "standard output, one report line per output line, or print the report of\n"
+         "one FILE into a PDF file, laid out as Trelvane prints it.\n"
          "\n"
-         "      --materials  include the granular, prewet and anti-ice material sections\n"
-         "      --raw        write the report's bytes exactly as composed (Windows-1252)\n"
-         "                   instead of converting them to UTF-8\n"
-         "  -h, --help       display this help and exit\n"
-         "      --version    output version information and exit\n"
+         "      --materials        include the granular, prewet and anti-ice material\n"
+         "                         sections\n"
+         "      --raw              write the report's bytes exactly as composed\n"
+         "                         (Windows-1252) instead of converting them to UTF-8\n"
+         "      --pdf=OUT.pdf      write the printed pages into OUT.pdf\n"
+         "      --page-size=SIZE   paper for --pdf: A4 (the default) or Letter\n"
+         "  -h, --help             display this help and exit\n"
+         "      --version          output version information and exit\n"
          "\n"
          "The reports of several files are separated by a line holding a form feed.\n"
          "Control characters in the report's texts are shown as \xE2\x96\xA1 unless --raw is "
          "given.\n"
          "\n"
          "Exit status is 0 when every report was written, 1 when a file was not found\n"
-         "or could not be read, and 2 when the command line is wrong.\n";
+         "or could not be read or the PDF could not be written, and 2 when the command\n"
+         "line is wrong.\n";
 }

@@ -9,6 +9,8 @@ struct CommandLine {
   bool Raw = false;
   bool Help = false;
   bool Version = false;
+  std::string PdfPath;  // write the report as PDF here instead of to standard output
+  std::string PageSize = "A4";
   std::vector<std::string> Files;
 };
 

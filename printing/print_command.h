@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// The Print command: asks for the printer in the printer set-up dialog and
+// prints the lines under the hour-glass cursor and the progress window.
+// Nothing happens for no lines or a cancelled dialog. Throws PrintError when
+// the printer cannot be used; the cursor and windows are restored first.
+void PrintReport(const QStringList& lines);
+
+// True while a job is being produced. Commands that arrive meanwhile (through
+// the one pass of event processing that paints the progress window) are
+// ignored, and the main window is not closed under a running job.
+bool PrintJobRunning();

@@ -1,0 +1,108 @@
+#include "qt_print_surface.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPrinter>
+
+#include "print_error.h"
+
+namespace {
+
+QString ToQString(std::u32string_view text) {
+  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u32string ToU32(const QString& text) {
+  const QList<uint> codes = text.toUcs4();
+  return std::u32string(codes.begin(), codes.end());
+}
+
+}  // namespace
+
+QString PrinterDisplayName(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    return printer.outputFileName();
+  return printer.printerName();
+}
+
+std::vector<std::u32string> SystemFontNames() {
+  const QString courierNew = QStringLiteral("Courier New");
+  const QStringList families = QFontDatabase::families();
+  std::vector<std::u32string> names;
+  for (const QString& family : families)
+    names.push_back(ToU32(family));
+  // Fontconfig offers "Courier New" through a metric-compatible fixed-pitch
+  // face without listing the name itself; it counts as offered then.
+  if (!families.contains(courierNew, Qt::CaseInsensitive) &&
+      QFontInfo(QFont(courierNew)).fixedPitch())
+    names.push_back(ToU32(courierNew));
+  return names;
+}
+
+QtPrintSurface::QtPrintSurface(QPrinter& printer, const QPen& pen) : Printer(printer), Pen(pen) {}
+
+QtPrintSurface::~QtPrintSurface() {
+  if (Painter.isActive())
+    AbortJob();
+}
+
+void QtPrintSurface::BeginJob(std::u32string_view title) {
+  Printer.setDocName(ToQString(title));
+  if (!Painter.begin(&Printer) || Printer.printerState() == QPrinter::Error) {
+    if (Painter.isActive())
+      AbortJob();
+    throw PrintError(QStringLiteral("The print job could not be started on %1")
+                         .arg(PrinterDisplayName(Printer))
+                         .toStdString());
+  }
+  Painter.setFont(Font);
+  Painter.setPen(Pen);
+  // Measured on the printer itself: screen metrics differ from the printer's.
+  Metrics.emplace(Painter.font(), &Printer);
+}
+
+std::int32_t QtPrintSurface::PrintableWidth() {
+  return Printer.width();
+}
+
+std::int32_t QtPrintSurface::PrintableHeight() {
+  return Printer.height();
+}
+
+TextExtent QtPrintSurface::MeasureRun(std::u32string_view run) {
+  // The whole run, as it will be drawn; a sum of character widths would drift.
+  return {Metrics->horizontalAdvance(ToQString(run)), Metrics->height()};
+}
+
+FontMetrics QtPrintSurface::TextMetrics() {
+  return {Metrics->height(), Metrics->averageCharWidth()};
+}
+
+void QtPrintSurface::DrawRun(std::int32_t x, std::int32_t y, std::u32string_view run) {
+  // Qt draws text at its baseline; the device gives the top of the text cell.
+  Painter.drawText(QPoint(x, y + Metrics->ascent()), ToQString(run));
+}
+
+void QtPrintSurface::NewPage() {
+  Printer.newPage();
+}
+
+void QtPrintSurface::EndJob() {
+  Metrics.reset();
+  const bool ended = Painter.end();
+  if (!ended || Printer.printerState() == QPrinter::Error)
+    throw PrintError(QStringLiteral("The print job on %1 failed")
+                         .arg(PrinterDisplayName(Printer))
+                         .toStdString());
+}
+
+std::vector<std::u32string> QtPrintSurface::FontNames() {
+  return SystemFontNames();
+}
+
+void QtPrintSurface::AbortJob() {
+  Metrics.reset();
+  Printer.abort();
+  if (Painter.isActive())
+    Painter.end();
+}

@@ -1,0 +1,60 @@
+#include "report_job.h"
+
+#include <QPen>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "font_choice.h"
+#include "print_error.h"
+#include "printer_text_device.h"
+#include "qt_print_surface.h"
+
+namespace {
+
+// Qt's font has no "default height": asking for no particular size prints at 10 points.
+constexpr int DefaultPointSize = 10;
+
+std::u32string ToU32(const QString& text) {
+  const QList<uint> codes = text.toUcs4();
+  return std::u32string(codes.begin(), codes.end());
+}
+
+// A printer queue that is gone, or none at all, cannot take the job.
+void CheckPrinterIsValid(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::NativeFormat)
+    return;
+  if (printer.printerName().isEmpty())
+    throw PrintError("There is no default printer currently selected");
+  if (QPrinterInfo::printerInfo(printer.printerName()).isNull())
+    throw PrintError("Printer selected is not valid");
+}
+
+}  // namespace
+
+void PrintReportJob(PrinterObject printer, const QStringList& lines) {
+  CheckPrinterIsValid(printer.Printer);
+  QtPrintSurface surface(printer.Printer, QPen(Qt::black, 1, Qt::SolidLine));
+  if (const std::optional<std::u32string> face = ChooseFontFace(surface.FontNames()))
+    printer.Font.setFamily(QString::fromUcs4(face->data(), static_cast<qsizetype>(face->size())));
+  printer.Font.setFixedPitch(true);
+  printer.Font.setStyleHint(QFont::TypeWriter);
+  printer.Font.setBold(false);
+  printer.Font.setItalic(false);
+  printer.Font.setUnderline(false);
+  printer.Font.setStrikeOut(false);
+  printer.Font.setPointSize(DefaultPointSize);
+  surface.SetFont(printer.Font);
+
+  PrinterTextDevice device;
+  device.Open(surface, ToU32(QString::fromUtf16(ReportJobTitle)));
+  try {
+    for (const QString& line : lines) {
+      device.Write(ToU32(line));
+      device.Write(U"\r\n");
+    }
+    device.Close();
+  } catch (...) {
+    surface.AbortJob();
+    throw;
+  }
+}
