@@ -19,13 +19,15 @@ std::u32string ToU32(const QString& text) {
   return std::u32string(codes.begin(), codes.end());
 }
 
-// A printer queue that is gone, or none at all, cannot take the job.
+// The job needs a file to print to or a printer queue that exists. Qt turns
+// a printer it cannot find into PDF output without a file.
 void CheckPrinterIsValid(const QPrinter& printer) {
-  if (printer.outputFormat() != QPrinter::NativeFormat)
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     return;
-  if (printer.printerName().isEmpty())
+  if (printer.printerName().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty())
     throw PrintError("There is no default printer currently selected");
-  if (QPrinterInfo::printerInfo(printer.printerName()).isNull())
+  if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty() ||
+      QPrinterInfo::printerInfo(printer.printerName()).isNull())
     throw PrintError("Printer selected is not valid");
 }
 

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# A private print spooler for the printing tests: cupsd in the foreground with
+# its own configuration under DIR, and a queue CAPTURE whose output is the PDF
+# file DIR/out/capture.pdf. Nothing under /etc/cups is touched.
+#   cups_spooler.sh start DIR   starts it (and stops one left from before)
+#   cups_spooler.sh stop DIR    stops it
+# Clients reach it with CUPS_SERVER=DIR/cups.sock.
+set -euo pipefail
+action=$1
+dir=$(realpath -m "$2")
+
+stop() {
+  if [ -f "$dir/cupsd.pid" ]; then
+    local pid
+    pid=$(cat "$dir/cupsd.pid")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+    rm -f "$dir/cupsd.pid"
+  fi
+}
+
+start() {
+  stop
+  rm -rf "$dir"
+  mkdir -p "$dir"/{etc/ppd,spool/tmp,cache,state/certs,log,out}
+  chgrp lp "$dir/spool" "$dir/spool/tmp" 2>/dev/null || true
+  chmod 0710 "$dir/spool"
+  chmod 1770 "$dir/spool/tmp"
+  chmod 0777 "$dir/out"
+  cat > "$dir/etc/cups-files.conf" <<CONF
+ServerRoot $dir/etc
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+FileDevice Yes
+SystemGroup root lpadmin
+CONF
+  cat > "$dir/etc/cupsd.conf" <<CONF
+Listen $dir/cups.sock
+Browsing No
+WebInterface No
+LogLevel warn
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
+CONF
+  cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
+  echo $! > "$dir/cupsd.pid"
+  export CUPS_SERVER="$dir/cups.sock"
+  for _ in $(seq 100); do
+    lpstat -r 2>/dev/null | grep -q "is running" && break
+    sleep 0.1
+  done
+  lpstat -r | grep -q "is running"
+  lpadmin -p CAPTURE -E -v "file://$dir/out/capture.pdf" \
+    -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd -o PageSize=A4 \
+    2> >(grep -v "drivers are deprecated" >&2)
+  lpadmin -d CAPTURE
+}
+
+case "$action" in
+  start) start ;;
+  stop) stop ;;
+  *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
+esac

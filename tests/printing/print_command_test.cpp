@@ -1,0 +1,133 @@
+#include "print_command.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "calibration_bytes.h"
+#include "display_text.h"
+#include "modal.h"
+#include "print_error.h"
+#include "print_form.h"
+#include "printed_pages.h"
+#include "printer_object.h"
+#include "qt_printers.h"
+#include "report_composition.h"
+#include "report_job.h"
+#include "temp_dir.h"
+
+// These tests print into PDF files, offscreen, with no print spooler around.
+namespace {
+
+using namespace std::string_literals;
+
+QStringList ReportAsShown(const std::vector<std::uint8_t>& bytes, bool showMaterials) {
+  const TempDir dir;
+  const std::string path = dir.Write("Route 7.cal", bytes);
+  VectorLineList report;
+  ShowCalibrationFile(path, showMaterials, report);
+  QStringList lines;
+  for (const std::string& line : report.Lines) {
+    const std::u32string shown = DisplayText(line);
+    lines.append(QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size())));
+  }
+  return lines;
+}
+
+class PrintCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer().setOutputFileName(QString::fromStdString(Dir / "out.pdf"));
+  }
+  static QPrinter& Printer() { return ThePrinterObject().Printer; }
+
+  // After the command, however it ended: no progress window and no hour-glass.
+  static void ExpectCleanedUp() {
+    EXPECT_EQ(PrintForm, nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(PrintJobRunning());
+  }
+
+  TempDir Dir;
+};
+
+TEST_F(PrintCommand, PrintsEachLineAsShownUnderTheProgressWindow) {
+  CalibrationBytes bytes;
+  bytes.Text(0x00B, "Plow\0\xB0"s).U16(0x05A, 1234);  // a zero byte shows as the placeholder
+  const QStringList lines = ReportAsShown(bytes.Bytes, true);
+
+  bool sawProgress = false;
+  WhenModal([&](QWidget* dialog) {
+    ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+    // Runs in the one pass of event processing before the job starts.
+    QTimer::singleShot(0, [&] {
+      sawProgress = PrintForm != nullptr && PrintForm->isVisible() && PrintJobRunning() &&
+                    QApplication::overrideCursor() != nullptr &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  PrintReport(lines);
+
+  EXPECT_TRUE(sawProgress);
+  ExpectCleanedUp();
+  const QString pdf = QString::fromStdString(Dir / "out.pdf");
+  EXPECT_EQ(PrintedLines(pdf), VisibleLines(lines));
+  EXPECT_TRUE(PrintedLines(pdf).contains(QStringLiteral("Truck Name:") + QString(29 + 24, ' ') +
+                                         QStringLiteral("Plow\u25A1\u00B0")));
+  EXPECT_EQ(PdfPageCount(pdf), ExpectedPageCount(Printer(), ThePrinterObject().Font, lines));
+  EXPECT_GT(PdfPageCount(pdf), 1);
+  EXPECT_EQ(Printer().docName(), QStringLiteral("Dezezuvo Trelvane"));
+  EXPECT_EQ(ThePrinterObject().Font.family(), QStringLiteral("Courier New"));
+}
+
+TEST_F(PrintCommand, NothingToPrintOrACancelledDialogPrintsNothing) {
+  bool dialogShown = false;
+  WhenModal(
+      [&](QWidget* dialog) {
+        dialogShown = true;
+        static_cast<QDialog*>(dialog)->reject();
+      },
+      500);
+  PrintReport({});
+  EXPECT_FALSE(dialogShown);
+
+  PrintReport(ReportAsShown(CalibrationBytes().Bytes, false));
+  EXPECT_TRUE(dialogShown);
+  ExpectCleanedUp();
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(Dir / "out.pdf")));
+}
+
+TEST_F(PrintCommand, AJobThatCannotStartIsAnErrorNamingThePrinter) {
+  const QString unwritable = QString::fromStdString(Dir / "missing-directory/out.pdf");
+  Printer().setOutputFileName(unwritable);
+  WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+  try {
+    PrintReport(ReportAsShown(CalibrationBytes().Bytes, false));
+    ADD_FAILURE() << "no error";
+  } catch (const PrintError& error) {
+    EXPECT_EQ(QString::fromStdString(error.what()),
+              QStringLiteral("The print job could not be started on ") + unwritable);
+  }
+  ExpectCleanedUp();
+}
+
+TEST_F(PrintCommand, WithoutAnyPrinterThereIsNoDefaultPrinter) {
+  // What Qt's printer is when the system has no printer and none was chosen:
+  // PDF output without a file.
+  QPrinter none;
+  none.setOutputFormat(QPrinter::PdfFormat);
+  QFont font;
+  try {
+    PrintReportJob({none, font}, {QStringLiteral("line")});
+    ADD_FAILURE() << "no error";
+  } catch (const PrintError& error) {
+    EXPECT_STREQ(error.what(), "There is no default printer currently selected");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <string>
+
+#include "printer_text_device.h"
+
+// The lines of text in a PDF, read back with pdftotext at the report font's
+// pitch, with the margin's indent and trailing blanks removed. Lines without
+// a visible character (the one-space separators) cannot be told apart from
+// the gaps around them, so they are left out.
+inline QStringList PrintedLines(const QString& pdfPath) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-fixed"), QStringLiteral("6"), pdfPath, QStringLiteral("-")});
+  pdftotext.waitForFinished(30000);
+  QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  text.remove(QLatin1Char('\f'));
+  QStringList lines = text.split(QLatin1Char('\n'));
+  while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+    lines.removeLast();
+  qsizetype indent = -1;
+  for (const QString& line : lines) {
+    if (line.trimmed().isEmpty())
+      continue;
+    const qsizetype leading = line.size() - QString(line).remove(QRegularExpression("^ +")).size();
+    indent = indent < 0 ? leading : std::min(indent, leading);
+  }
+  QStringList result;
+  for (QString line : lines) {
+    while (line.endsWith(QLatin1Char(' ')))
+      line.chop(1);
+    if (!line.isEmpty())
+      result.append(line.mid(std::max<qsizetype>(indent, 0)));
+  }
+  return result;
+}
+
+// The lines as they should come back from a PDF: blank ones left out,
+// trailing blanks removed.
+inline QStringList VisibleLines(QStringList lines) {
+  QStringList visible;
+  for (QString& line : lines) {
+    while (line.endsWith(QLatin1Char(' ')))
+      line.chop(1);
+    if (!line.isEmpty())
+      visible.append(line);
+  }
+  return visible;
+}
+
+inline int PdfPageCount(const QString& pdfPath) {
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {pdfPath});
+  pdfinfo.waitForFinished(30000);
+  const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// A surface with the printer's page and the font's metrics on it that draws
+// nothing: the page count the layout rules give for that printer.
+class PageCountingSurface : public PrintSurface {
+ public:
+  PageCountingSurface(QPrinter& printer, const QFont& font)
+      : Metrics(font, &printer), Page(printer.pageLayout().paintRectPixels(printer.resolution())) {}
+
+  void BeginJob(std::u32string_view) override { Pages = 1; }
+  std::int32_t PrintableWidth() override { return Page.width(); }
+  std::int32_t PrintableHeight() override { return Page.height(); }
+  TextExtent MeasureRun(std::u32string_view run) override {
+    return {Metrics.horizontalAdvance(
+                QString::fromUcs4(run.data(), static_cast<qsizetype>(run.size()))),
+            Metrics.height()};
+  }
+  FontMetrics TextMetrics() override { return {Metrics.height(), Metrics.averageCharWidth()}; }
+  void DrawRun(std::int32_t, std::int32_t, std::u32string_view) override {}
+  void NewPage() override { ++Pages; }
+  void EndJob() override {}
+  std::vector<std::u32string> FontNames() override { return {}; }
+
+  int Pages = 0;
+
+ private:
+  QFontMetrics Metrics;
+  QRect Page;
+};
+
+inline int ExpectedPageCount(QPrinter& printer, const QFont& font, const QStringList& lines) {
+  PageCountingSurface surface(printer, font);
+  PrinterTextDevice device;
+  device.Open(surface, U"");
+  for (const QString& line : lines) {
+    const QList<uint> codes = line.toUcs4();
+    device.Write(std::u32string(codes.begin(), codes.end()));
+    device.Write(U"\r\n");
+  }
+  device.Close();
+  return surface.Pages;
+}
