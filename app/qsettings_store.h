@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "settings_store.h"
+
+class QSettings;
+
+// Settings in QSettings INI files. The key "\Software\<organization>
+// \<application>" is the file <configRoot>/<organization>/<application>.conf
+// and the keys below it are groups in that file. A string is a String value, a
+// byte array a Binary one, anything else (a string list, "@Variant(...)")
+// Other. Texts are file-name encoded. A file that cannot be read, or that is
+// damaged, opens no key, so it is never rewritten.
+class QSettingsStore final : public SettingsStore {
+ public:
+  explicit QSettingsStore(QString configRoot);
+  ~QSettingsStore() override;
+  QSettingsStore(const QSettingsStore&) = delete;
+  QSettingsStore& operator=(const QSettingsStore&) = delete;
+
+  bool CanOpenKey(const std::string& keyPath) override;
+  bool CreateKey(const std::string& keyPath) override;
+  bool OpenKey(const std::string& keyPath) override;
+  std::optional<ValueInfo> QueryValue(const std::string& valueName) override;
+  std::optional<StoredValue> FetchValue(const std::string& valueName, std::size_t size) override;
+  bool WriteString(const std::string& valueName, const std::string& text) override;
+  void CloseKey() override;
+
+ private:
+  std::optional<StoredValue> Value(const std::string& valueName) const;
+  QString KeyOf(const std::string& valueName) const;
+
+  QString ConfigRoot;
+  std::unique_ptr<QSettings> Current;
+  QString CurrentGroup;
+};

@@ -1,0 +1,111 @@
+#include "splash_form.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "form_font.h"
+
+namespace {
+
+// The picture, with the pixels of its bottom-left pixel's colour left
+// unpainted so that the panel shows through.
+QPixmap TransparentPicture(const QString& resource) {
+  QPixmap picture(resource);
+  if (picture.isNull())
+    return picture;
+  const QImage image = picture.toImage();
+  const QColor transparent = image.pixelColor(0, image.height() - 1);
+  picture.setMask(picture.createMaskFromColor(transparent, Qt::MaskInColor));
+  return picture;
+}
+
+QFont TitleFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(35);
+  font.setItalic(true);
+  return font;
+}
+
+QFrame* NewPanel(QWidget* parent, const char* name, QRect geometry) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QLatin1String(name));
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+// Labels paint their own rectangle in the panel's colour before their text.
+QLabel* NewLabel(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+QString CopyrightNotice(const QFont& font) {
+  const QChar copyrightSign(0x00A9);
+  return QFontMetrics(font).inFont(copyrightSign)
+             ? QStringLiteral("Copyright %1 Quenlow. All rights reserved.").arg(copyrightSign)
+             : QStringLiteral("Copyright (c) Quenlow. All rights reserved.");
+}
+
+}  // namespace
+
+TSplashForm::TSplashForm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+  // The picture lives in this static library; without this the linker drops it.
+  Q_INIT_RESOURCE(splash);
+
+  setObjectName(QStringLiteral("SplashForm"));
+  setFont(FormFont());
+  setFixedSize(340, 345);
+
+  // A raised outer and a raised inner bevel, one pixel each.
+  Panel1 = NewPanel(this, "Panel1", QRect(0, 0, 340, 345));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(2);
+
+  TopPanel = NewPanel(Panel1, "TopPanel", QRect(2, 2, 336, 191));
+
+  Label1 = NewLabel(Panel1, "Label1", QRect(2, 228, 336, 40), QStringLiteral("Trelvane"));
+  Label1->setFont(TitleFont());
+  Label2 = NewLabel(Panel1, "Label2", QRect(2, 272, 336, 13), QStringLiteral("v2.0"));
+  Label3 = NewLabel(Panel1, "Label3", QRect(2, 288, 336, 13), QString());
+  Label3->setText(CopyrightNotice(Label3->font()));
+
+  ButtonPanel = NewPanel(Panel1, "ButtonPanel", QRect(2, 302, 336, 41));
+  OKButton = new QPushButton(QStringLiteral("OK"), ButtonPanel);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setGeometry(132, 8, 75, 25);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  Label4 = NewLabel(Panel1, "Label4", QRect(2, 192, 336, 40), QStringLiteral("Dezezuvo"));
+  Label4->setFont(TitleFont());
+
+  Image1 = new QLabel(TopPanel);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setPixmap(TransparentPicture(QStringLiteral(":/app/spreader_truck.png")));
+  Image1->move(24, 0);
+  Image1->adjustSize();
+
+  OKButton->setFocus();
+}
+
+void TSplashForm::reject() {}
+
+void ShowSplash() {
+  TSplashForm form;
+  form.setWindowTitle(QStringLiteral("Dezezuvo Trelvane"));
+  if (const QScreen* screen = form.screen()) {
+    QRect frame = form.frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    form.move(frame.topLeft());
+  }
+  form.exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The window that greets the user at start-up: a picture, the program's name,
+// its version, the owner's notice and an OK button. It has no cancel action:
+// only OKButton (click, Enter or Space) dismisses it.
+class TSplashForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  TSplashForm();
+
+  QFrame* Panel1;
+  QFrame* TopPanel;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QFrame* ButtonPanel;
+  QPushButton* OKButton;
+  QLabel* Label4;
+  QLabel* Image1;
+
+ public slots:
+  // Escape and close requests leave the window up.
+  void reject() override;
+};
+
+// Shows the splash window modally and returns once the user has dismissed it
+// and it has been destroyed.
+void ShowSplash();

@@ -1,0 +1,3 @@
+#include "system_parameters.h"
+
+TSystemParameters SystemParameters;
