@@ -1,5 +1,5 @@
 # make run   builds and starts Trelvane (installing what is missing)
-# make test  builds and runs every test
+# make test  builds and runs every test, then the Windows build's under Wine
 .PHONY: all deps build run test bench clean
 
 all: build
@@ -16,6 +16,7 @@ run: build
 
 test: build
 	ctest --preset default
+	scripts/test-windows.sh
 
 bench: build
 	build/default/bench/trelvane_bench

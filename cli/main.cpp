@@ -13,6 +13,7 @@
 #include "line_list.h"
 #include "pdf_output.h"
 #include "report_composition.h"
+#include "standard_streams.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ int WritePdf(const CommandLine& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseBinaryStandardStreams();
   CommandLine command;
   try {
     command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -12,6 +12,8 @@ packages=(
   # end-to-end and printing tests
   xvfb xdotool x11-utils xclip cups cups-client cups-filters printer-driver-cups-pdf
   poppler-utils imagemagick
+  # the Windows build of the Qt-free parts, and Wine to run its tests
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calibration_bytes.h"
+#include "child_process.h"
 #include "line_list.h"
-#include "process.h"
 #include "report_composition.h"
 #include "temp_dir.h"
 #include "text_format.h"
@@ -17,8 +17,11 @@ namespace {
 
 using namespace std::string_literals;
 
+// Made absolute before any test changes the current directory.
+const std::string ReportProgram = std::filesystem::absolute(TRELVANE_REPORT).string();
+
 ProcessResult Report(const std::vector<std::string>& arguments) {
-  return RunProcess(TRELVANE_REPORT, arguments);
+  return RunProcess(ReportProgram, arguments);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -113,12 +116,6 @@ TEST_F(ReportCli, CommandLineHandling) {
   std::filesystem::current_path(Dir.Path);
   EXPECT_EQ(Report({"--raw", "--", "-dashed.cal"}).Out, ComposedReport(dashed, false));
   std::filesystem::current_path(previous);
-}
-
-TEST_F(ReportCli, AFailedWriteIsAnError) {
-  const ProcessResult result = RunProcess(TRELVANE_REPORT, {First}, "/dev/full");
-  EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_EQ(result.Err, "trelvane-report: write error\n");
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "file_info.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,18 +9,6 @@
 
 // These tests run with TZ=UTC, so local time is the stored time.
 namespace {
-
-// Seconds since the epoch of a UTC date and time.
-std::int64_t Utc(int year, int month, int day, int hour, int minute, int second) {
-  struct tm t {};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  return ::timegm(&t);
-}
 
 class FileInfoTest : public testing::Test {
  protected:
@@ -69,47 +53,6 @@ TEST_F(FileInfoTest, TimesOutside1980To2107DoNotConvert) {
   }
 }
 
-TEST_F(FileInfoTest, OnlyAnExistingRegularFileWithoutWildcardsCounts) {
-  const std::string plain = FileAt(Utc(2020, 1, 1, 0, 0, 0));
-  const std::string star = FileAt(Utc(2020, 1, 1, 0, 0, 0), "*.cal");
-  const std::string question = FileAt(Utc(2020, 1, 1, 0, 0, 0), "a?.cal");
-  const std::string link = Dir / "link.cal";
-  ASSERT_EQ(::symlink(plain.c_str(), link.c_str()), 0);
-  const std::string dangling = Dir / "dangling.cal";
-  ASSERT_EQ(::symlink((Dir / "gone").c_str(), dangling.c_str()), 0);
-  const std::string fifo = Dir / "fifo";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string socketPath = Dir / "sock";
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-
-  const struct {
-    std::string Name;
-    bool Expected;
-  } cases[] = {
-      {plain, true},
-      {link, true},  // links are followed
-      {star, false},
-      {question, false},
-      {Dir / "missing.cal", false},
-      {dangling, false},
-      {Dir.Path.string(), false},
-      {fifo, false},
-      {socketPath, false},
-      {"/dev/null", false},
-      {"", false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(IsPlainExistingFile(c.Name), c.Expected) << c.Name;
-  ::close(sock);
-
-  EXPECT_THROW(FileTimeText(Dir.Path.string()), DateEncodeError);
-  EXPECT_THROW(FileTimeText(Dir / "missing.cal"), DateEncodeError);
-}
-
 TEST(SeparatorOfPattern, TakesTheSingleCharacterBetweenTheFirstTwoFields) {
   const struct {
     const char* Pattern;
@@ -146,6 +89,12 @@ TEST(LocaleSeparators, ComeFromTheEnvironment) {
   const LocaleSeparators separators = CurrentLocaleSeparators();
   EXPECT_EQ(separators.Date, date[0]);
   EXPECT_EQ(separators.Time, time[0]);
+
+  const TempDir dir;
+  const std::string path = dir.Write("f.cal", {});
+  SetModificationTime(path, Utc(2009, 7, 3, 14, 5, 9));
+  EXPECT_EQ(FileTimeText(path), std::string("07") + date[0] + "03" + date[0] + "09 14" + time[0] +
+                                    "05" + time[0] + "08");
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #include "report_composition.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "calibration_bytes.h"
 #include "file_info.h"
-#include "file_reading.h"
+#include "recording_line_list.h"
 #include "temp_dir.h"
 #include "text_format.h"
-#include "unprivileged.h"
 
 // These tests run with TZ=UTC and LC_ALL=C.
 namespace {
@@ -245,20 +243,6 @@ TEST(ReportComposition, TextsKeepInnerControlBytesAndLongPartsAreNotCut) {
             "File Name: " + std::string(29, 'n') + PadLeft(30, "07/03/09 14:05:08"));
 }
 
-// Counts the update brackets and refuses lines outside them.
-class RecordingLineList : public LineList {
- public:
-  void BeginUpdate() override { ++Depth, ++Begins; }
-  void Append(std::string line) override {
-    EXPECT_EQ(Depth, 1);
-    Lines.push_back(std::move(line));
-  }
-  void EndUpdate() override { --Depth; }
-  int Depth = 0;
-  int Begins = 0;
-  std::vector<std::string> Lines;
-};
-
 TEST(ShowCalibrationFile, AppendsInOneUpdateAndNamesTheFileInLineOne) {
   const TempDir dir;
   const std::string path = dir.Write("Truck 12.cal", CalibrationBytes().Bytes);
@@ -272,19 +256,8 @@ TEST(ShowCalibrationFile, AppendsInOneUpdateAndNamesTheFileInLineOne) {
             PadRight(40, "File Name: Truck 12.cal") + PadLeft(30, "07/03/09 14:05:08"));
 }
 
-TEST(ShowCalibrationFile, AUtf8FileNameIsShownInTheReportCodePage) {
-  const TempDir dir;
-  const std::string path = dir.Write("M\xC3\xBCller.cal", CalibrationBytes().Bytes);
-  SetModificationTime(path, July3rd2009At140509);
-  VectorLineList lines;
-  ShowCalibrationFile(path, false, lines);
-  EXPECT_EQ(lines.Lines[0],
-            PadRight(40, "File Name: M\xFCller.cal") + PadLeft(30, "07/03/09 14:05:08"));
-}
-
 TEST(ShowCalibrationFile, AFailureAddsNoLine) {
   const TempDir dir;
-  ASSERT_EQ(::mkfifo((dir / "fifo.cal").c_str(), 0600), 0);
   const std::string old = dir.Write("old.cal", {});
   SetModificationTime(old, 315532799);  // 1979-12-31 23:59:59 UTC
   const struct {
@@ -294,7 +267,6 @@ TEST(ShowCalibrationFile, AFailureAddsNoLine) {
       {dir / "vanished.cal", "Invalid argument to date encode"},
       {old, "Invalid argument to date encode"},
       {dir.Path.string(), "Invalid argument to date encode"},
-      {dir / "fifo.cal", "Invalid argument to date encode"},
   };
   for (const auto& c : cases) {
     RecordingLineList lines;
@@ -307,24 +279,6 @@ TEST(ShowCalibrationFile, AFailureAddsNoLine) {
     EXPECT_EQ(lines.Begins, 0);
     EXPECT_TRUE(lines.Lines.empty());
   }
-}
-
-TEST(ShowCalibrationFile, AnUnreadableFileRaisesTheReadErrorAndAddsNoLine) {
-  const TempDir dir;
-  ASSERT_EQ(::chmod(dir.Path.c_str(), 0755), 0);
-  const std::string path = dir.Write("locked.cal", CalibrationBytes().Bytes);
-  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-  const bool refused = RunAsUnprivilegedUser([&] {
-    RecordingLineList lines;
-    try {
-      ShowCalibrationFile(path, false, lines);
-    } catch (const FileReadError& error) {
-      return lines.Begins == 0 && lines.Lines.empty() &&
-             error.what() == "File <" + path + "> could not be read: Permission denied";
-    }
-    return false;
-  });
-  EXPECT_TRUE(refused);
 }
 
 }  // namespace

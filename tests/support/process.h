@@ -1,66 +1,10 @@
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "temp_dir.h"
-
-extern char** environ;
-
-struct ProcessResult {
-  int ExitCode = -1;
-  std::string Out;
-  std::string Err;
-};
-
-// Runs a program to its end with the given arguments and captures what it
-// writes; stdout goes to stdoutPath instead when one is given.
-inline ProcessResult RunProcess(const std::string& program,
-                                const std::vector<std::string>& arguments,
-                                const std::string& stdoutPath = {}) {
-  const TempDir capture;
-  const std::string outPath = stdoutPath.empty() ? capture / "out" : stdoutPath;
-  const std::string errPath = capture / "err";
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments)
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0)
-    throw std::runtime_error("cannot start " + program);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-
-  const auto slurp = [](const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-  };
-  ProcessResult result;
-  result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (stdoutPath.empty())
-    result.Out = slurp(outPath);
-  result.Err = slurp(errPath);
-  return result;
-}
+// The former name of child_process.h, kept until no test includes it: on
+// Windows the C run-time has a <process.h> of its own, which a file of that
+// name on the include path stands in front of.
+#ifdef _WIN32
+#include_next <process.h>
+#else
+#include "child_process.h"
+#endif

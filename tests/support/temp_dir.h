@@ -1,13 +1,10 @@
 #pragma once
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <time.h>
-
+#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,11 +14,18 @@
 class TempDir {
  public:
   TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "trelvane-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error("mkdtemp failed");
-    Path = pattern;
+    // Creating a directory fails when the name is taken, so a name that
+    // creates is ours alone, as with mkdtemp; this works on Windows too.
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && Path.empty(); ++attempt) {
+      const std::filesystem::path candidate = base / ("trelvane-test-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate))
+        Path = candidate;
+    }
+    if (Path.empty())
+      throw std::runtime_error("cannot create a temporary directory");
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
   }
   ~TempDir() {
     std::error_code ignored;
@@ -47,10 +51,17 @@ class TempDir {
   std::filesystem::path Path;
 };
 
-// Sets a file's modification time, in seconds since the epoch.
+// Sets a file's modification time, in seconds since the epoch (UTC).
 inline void SetModificationTime(const std::string& path, std::int64_t seconds) {
-  const struct timespec times[2] = {{static_cast<time_t>(seconds), 0},
-                                    {static_cast<time_t>(seconds), 0}};
-  if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
-    throw std::runtime_error("cannot set the time of " + path);
+  const std::chrono::sys_seconds time{std::chrono::seconds(seconds)};
+  std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(time));
+}
+
+// Seconds since the epoch of a UTC date and time.
+inline std::int64_t Utc(int year, int month, int day, int hour, int minute, int second) {
+  using namespace std::chrono;
+  const sys_days date{std::chrono::year(year) / month / day};
+  return (date + hours(hour) + minutes(minute) + std::chrono::seconds(second))
+      .time_since_epoch()
+      .count();
 }

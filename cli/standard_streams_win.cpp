@@ -1,0 +1,13 @@
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+
+#include "standard_streams.h"
+
+// The C run-time opens the standard streams in text mode, which writes every
+// "\n" as "\r\n" and would change the report's bytes.
+void UseBinaryStandardStreams() {
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::_setmode(::_fileno(stderr), _O_BINARY);
+}

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "path_text.h"
+
+namespace {
+
+TEST(PathText, FileNameAndDirectoryOnWindows) {
+  const struct {
+    const char* Path;
+    const char* FileName;
+    const char* Directory;
+  } cases[] = {
+      {"C:\\Cal\\Truck 12.cal", "Truck 12.cal", "C:\\Cal\\"},
+      {"C:\\Truck.cal", "Truck.cal", "C:\\"},
+      {"\\\\server\\share\\cal\\a.cal", "a.cal", "\\\\server\\share\\cal\\"},
+      {"relative\\b.cal", "b.cal", "relative\\"},
+      {"C:\\Cal\\", "", "C:\\Cal\\"},
+      {"plain.cal", "plain.cal", "\\"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileNameOfPath(c.Path), c.FileName) << c.Path;
+    EXPECT_EQ(DirectoryOfPath(c.Path), c.Directory) << c.Path;
+  }
+  EXPECT_EQ(ReportFileName("C:\\Cal\\M\xFCller.cal"), "M\xFCller.cal");  // ANSI, unchanged
+}
+
+}  // namespace

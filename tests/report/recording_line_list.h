@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "line_list.h"
+
+// Counts the update brackets and refuses lines outside them.
+class RecordingLineList : public LineList {
+ public:
+  void BeginUpdate() override { ++Depth, ++Begins; }
+  void Append(std::string line) override {
+    EXPECT_EQ(Depth, 1);
+    Lines.push_back(std::move(line));
+  }
+  void EndUpdate() override { --Depth; }
+  int Depth = 0;
+  int Begins = 0;
+  std::vector<std::string> Lines;
+};

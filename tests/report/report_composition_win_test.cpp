@@ -1,0 +1,29 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "line_list.h"
+#include "report_composition.h"
+#include "temp_dir.h"
+#include "text_format.h"
+
+namespace {
+
+TEST(ShowCalibrationFile, AnAnsiFileNameIsShownUnchanged) {
+  const TempDir dir;
+  // Made through the ANSI functions, as the file dialog's name reaches the report.
+  const std::string path = dir.Path.string() + "\\M\xFCller.cal";
+  const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  ::CloseHandle(file);
+
+  VectorLineList lines;
+  ShowCalibrationFile(path, false, lines);
+  ASSERT_EQ(lines.Lines.size(), 106u);
+  EXPECT_EQ(lines.Lines[0].substr(0, 40), PadRight(40, "File Name: M\xFCller.cal"));
+}
+
+}  // namespace
