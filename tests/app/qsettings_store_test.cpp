@@ -14,8 +14,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "child_process.h"
 #include "directory_setting.h"
-#include "process.h"
 #include "store_under_test.h"
 #include "temp_dir.h"
 #include "unprivileged.h"
