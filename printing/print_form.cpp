@@ -53,6 +53,8 @@ QPixmap TransparentPicture(const QString& resource) {
 
 TPrintForm::TPrintForm()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  // The picture lives in this static library's resources.
+  Q_INIT_RESOURCE(printing);
   setObjectName(QStringLiteral("PrintForm"));
   setWindowTitle(QStringLiteral("Printing"));
   setFixedSize(235, 66);

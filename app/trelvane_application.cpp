@@ -1,0 +1,36 @@
+#include "trelvane_application.h"
+
+#include <QFile>
+#include <QMessageBox>
+
+#include <exception>
+
+TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TrelvaneApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  RunHandler([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+QString StandardErrorText(const QString& message) {
+  if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+    return message + QLatin1Char('.');
+  return message;
+}
+
+void ShowStandardErrorBox(const QString& message) {
+  // The title is the application's, which Qt takes from the executable's name.
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                  StandardErrorText(message), QMessageBox::Ok);
+  box.exec();
+}
+
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    // Messages are 8-bit text; paths in them are in the file-name encoding.
+    ShowStandardErrorBox(QFile::decodeName(error.what()));
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+
+// The application object. An error that escapes a handler is shown in the
+// standard error box and the program carries on.
+class TrelvaneApplication : public QApplication {
+  Q_OBJECT
+
+ public:
+  TrelvaneApplication(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The message as the standard error box shows it: a full stop is appended when
+// the last character sorts after ".".
+QString StandardErrorText(const QString& message);
+
+// Shows the standard error box: the message, the application's title, an
+// error icon and one OK button. Waits until it is closed.
+void ShowStandardErrorBox(const QString& message);
+
+// Runs one handler. An error it raises skips the rest of it and is shown in
+// the standard error box. Handlers reached through signals run through this,
+// since an exception may not travel through a signal connection.
+void RunHandler(const std::function<void()>& handler);

@@ -1,0 +1,230 @@
+#include "trelvane_form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "directory_setting.h"
+#include "file_info.h"
+#include "form_font.h"
+#include "memo_line_list.h"
+#include "path_text.h"
+#include "print_command.h"
+#include "report_composition.h"
+#include "splash_form.h"
+#include "system_parameters.h"
+#include "trelvane_application.h"
+
+TTrelvaneForm* TrelvaneForm = nullptr;
+
+namespace {
+
+// The client area that gives the window its 600 by 400 outer size with a
+// standard frame; the controls are laid out for it.
+constexpr QSize InitialClientSize(592, 373);
+constexpr int BottomPanelHeight = 41;
+constexpr int MainPanelBorder = 5;
+constexpr int DoneButtonRightDistance = 5;
+
+const char* const SettingKeyName = "Trelvane";
+const char* const SettingValueName = "Calibration Directory";
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+// The platform's file-open dialog, in the remembered directory, listing the
+// calibration files. Any name may be typed, also one that does not exist:
+// the caller checks it.
+std::optional<QString> ChooseCalibrationFile(QWidget* parent, const QString& directory) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(
+      {QStringLiteral("Calibration files (*.cal)"), QStringLiteral("All files (*)")});
+  if (!directory.isEmpty())
+    dialog.setDirectory(directory);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name, QRect geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  return button;
+}
+
+}  // namespace
+
+TTrelvaneForm::TTrelvaneForm(FileChooser chooseFile)
+    : ChooseFile(chooseFile ? std::move(chooseFile) : FileChooser(ChooseCalibrationFile)) {
+  CreateControls();
+  RunHandler([this] { FormCreate(); });
+}
+
+void TTrelvaneForm::CreateControls() {
+  setObjectName(QStringLiteral("TrelvaneForm"));
+  setFont(FormFont());
+  resize(InitialClientSize);
+  setMinimumSize(InitialClientSize);
+
+  MainPanel = new QFrame(this);
+  MainPanel->setObjectName(QStringLiteral("MainPanel"));
+  Memo = new QPlainTextEdit(MainPanel);
+  Memo->setObjectName(QStringLiteral("Memo"));
+  Memo->setReadOnly(true);
+  Memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont memoFont(QStringLiteral("Courier New"), 8);
+  memoFont.setStyleHint(QFont::TypeWriter);
+  memoFont.setFixedPitch(true);
+  Memo->setFont(memoFont);
+  auto* mainLayout = new QVBoxLayout(MainPanel);
+  mainLayout->setContentsMargins(MainPanelBorder, MainPanelBorder, MainPanelBorder,
+                                 MainPanelBorder);
+  mainLayout->addWidget(Memo);
+
+  BottomPanel = new QFrame(this);
+  BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
+  BottomPanel->setFixedHeight(BottomPanelHeight);
+  LoadButton = MakeButton(BottomPanel, tr("&Load"), "LoadButton", QRect(4, 8, 75, 25));
+  PrintButton = MakeButton(BottomPanel, tr("&Print"), "PrintButton", QRect(92, 8, 75, 25));
+  DoneButton = MakeButton(BottomPanel, tr("&Done"), "DoneButton", QRect(512, 8, 75, 25));
+  LoadedFileLabel = new QLabel(BottomPanel);
+  LoadedFileLabel->setObjectName(QStringLiteral("LoadedFileLabel"));
+  LoadedFileLabel->move(184, 14);
+  ShowLoadedFileName(QStringLiteral("File:"));
+  // The check box is made after the label so that a long file name runs
+  // under it rather than over it.
+  ShowMaterialsCheckbox = new QCheckBox(tr("Show Materials"), BottomPanel);
+  ShowMaterialsCheckbox->setObjectName(QStringLiteral("ShowMaterialsCheckbox"));
+  ShowMaterialsCheckbox->setGeometry(392, 12, 97, 17);
+  ShowMaterialsCheckbox->setAutoFillBackground(true);
+
+  auto* windowLayout = new QVBoxLayout(this);
+  windowLayout->setContentsMargins(0, 0, 0, 0);
+  windowLayout->setSpacing(0);
+  windowLayout->addWidget(MainPanel, 1);
+  windowLayout->addWidget(BottomPanel);
+
+  setTabOrder(LoadButton, PrintButton);
+  setTabOrder(PrintButton, DoneButton);
+  setTabOrder(DoneButton, ShowMaterialsCheckbox);
+  setTabOrder(ShowMaterialsCheckbox, Memo);
+  for (QPushButton* button : {LoadButton, PrintButton, DoneButton})
+    button->installEventFilter(this);
+  BottomPanel->installEventFilter(this);
+
+  // While a print job runs, the one pass of event processing that paints the
+  // progress window can deliver clicks; they are ignored then.
+  const auto handler = [this](void (TTrelvaneForm::*click)()) {
+    return [this, click] {
+      if (!PrintJobRunning())
+        RunHandler([this, click] { (this->*click)(); });
+    };
+  };
+  connect(LoadButton, &QPushButton::clicked, this, handler(&TTrelvaneForm::LoadButtonClick));
+  connect(PrintButton, &QPushButton::clicked, this, handler(&TTrelvaneForm::PrintButtonClick));
+  connect(DoneButton, &QPushButton::clicked, this, handler(&TTrelvaneForm::DoneButtonClick));
+}
+
+void TTrelvaneForm::FormCreate() {
+  ShowSplash();
+  setWindowTitle(QStringLiteral("Trelvane v2.0"));
+  const std::string ownDirectory =
+      DirectoryOfPath(LocalPath(QCoreApplication::applicationFilePath()));
+  SystemParameters.CalibrationDirectory =
+      ReadDirectorySetting(SettingKeyName, SettingValueName, ownDirectory);
+}
+
+void TTrelvaneForm::LoadButtonClick() {
+  ShowLoadedFileName(QStringLiteral("File:"));
+  Memo->clear();
+
+  const std::optional<QString> chosen =
+      ChooseFile(this, QFile::decodeName(SystemParameters.CalibrationDirectory.c_str()));
+  if (!chosen)
+    return;
+  const std::string path = LocalPath(*chosen);
+
+  if (!IsPlainExistingFile(path)) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                    QFile::decodeName(FileNotFoundText(path).c_str()), QMessageBox::Ok);
+    box.exec();
+    return;
+  }
+  SystemParameters.CalibrationDirectory = DirectoryOfPath(path);
+  WriteDirectorySetting(SettingKeyName, SettingValueName, SystemParameters.CalibrationDirectory);
+  ShowLoadedFileName(QStringLiteral("File: ") + QFile::decodeName(FileNameOfPath(path).c_str()));
+  MemoLineList lines(*Memo);
+  ShowCalibrationFile(path, ShowMaterialsCheckbox->isChecked(), lines);
+}
+
+void TTrelvaneForm::DoneButtonClick() {
+  close();
+}
+
+void TTrelvaneForm::PrintButtonClick() {
+  PrintReport(MemoLines(*Memo));
+}
+
+void TTrelvaneForm::closeEvent(QCloseEvent* event) {
+  // The window stays while a print job is produced from its lines.
+  if (PrintJobRunning())
+    event->ignore();
+  else
+    QWidget::closeEvent(event);
+}
+
+void TTrelvaneForm::ShowLoadedFileName(const QString& caption) {
+  // The label grows with its text and is never cut or wrapped.
+  LoadedFileLabel->setText(caption);
+  LoadedFileLabel->adjustSize();
+}
+
+bool TTrelvaneForm::eventFilter(QObject* watched, QEvent* event) {
+  // Done keeps its distance from the right edge when the window is widened.
+  if (watched == BottomPanel && event->type() == QEvent::Resize)
+    DoneButton->move(BottomPanel->width() - DoneButtonRightDistance - DoneButton->width(),
+                     DoneButton->y());
+  // Enter clicks the button that has the focus, as Space does.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      button->animateClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TTrelvaneForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (ShownBefore)
+    return;
+  ShownBefore = true;
+  if (const QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  LoadButton->setFocus();
+  // Without a window manager nothing else would give the window the keyboard.
+  activateWindow();
+  raise();
+}

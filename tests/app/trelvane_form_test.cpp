@@ -1,0 +1,339 @@
+#include "trelvane_form.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "calibration_bytes.h"
+#include "directory_setting.h"
+#include "memo_line_list.h"
+#include "modal.h"
+#include "print_command.h"
+#include "printed_pages.h"
+#include "printer_object.h"
+#include "qt_printers.h"
+#include "report_composition.h"
+#include "system_parameters.h"
+#include "temp_dir.h"
+#include "trelvane_application.h"
+
+namespace {
+
+const std::string KeyName = "Trelvane";
+const std::string ValueName = "Calibration Directory";
+
+QString Q(const std::string& text) {
+  return QFile::decodeName(text.c_str());
+}
+
+// What a modal message box showed.
+struct BoxSeen {
+  bool Shown = false;
+  QString Title;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons Buttons;
+};
+
+// Notes the next message box and closes it.
+void CloseNextMessageBox(BoxSeen& seen) {
+  WhenModal([&seen](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+    seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    box->accept();
+  });
+}
+
+// Each test is a user of its own, with settings in a directory of the test.
+class TrelvaneFormTest : public testing::Test {
+ protected:
+  TrelvaneFormTest() {
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Dir / "config"));
+    SystemParameters.CalibrationDirectory.clear();
+  }
+
+  // The main window as start-up makes it: the splash is dismissed with OK.
+  std::unique_ptr<TTrelvaneForm> Start(TTrelvaneForm::FileChooser chooser = {}) {
+    WhenModal([](QWidget* splash) { static_cast<QDialog*>(splash)->accept(); });
+    auto form = std::make_unique<TTrelvaneForm>(std::move(chooser));
+    form->show();
+    return form;
+  }
+
+  std::string Stored() { return ReadDirectorySetting(KeyName, ValueName, "<none>"); }
+
+  std::string Fixture(const std::string& name = "Route 7.cal") {
+    return Dir.Write(name, CalibrationBytes().Text(0x00B, "Route 7").U16(0x02E, 60).Bytes);
+  }
+
+  static QStringList ReportAsShown(const std::string& path, bool showMaterials) {
+    VectorLineList report;
+    ShowCalibrationFile(path, showMaterials, report);
+    QStringList lines;
+    for (const std::string& line : report.Lines)
+      lines.append(DisplayLine(line));
+    return lines;
+  }
+
+  // Answers the real file dialog with a name, after checking where it opened;
+  // an empty name cancels it. Then acts on what comes up next, if asked to.
+  static void ChooseInDialog(const std::string& path, QString* openedIn = nullptr,
+                             std::function<void()> then = {}) {
+    WhenModal([path, openedIn, then](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+      if (openedIn != nullptr)
+        *openedIn = dialog->directory().absolutePath();
+      EXPECT_EQ(dialog->nameFilters(), QStringList({QStringLiteral("Calibration files (*.cal)"),
+                                                    QStringLiteral("All files (*)")}));
+      if (path.empty()) {
+        static_cast<QDialog*>(dialog)->reject();
+        return;
+      }
+      dialog->selectFile(Q(path));
+      static_cast<QDialog*>(dialog)->accept();
+      if (then)
+        then();
+    });
+  }
+
+  static void ExpectEmptyState(const TTrelvaneForm& form) {
+    EXPECT_TRUE(MemoLines(*form.Memo).isEmpty());
+    EXPECT_EQ(form.LoadedFileLabel->text(), QStringLiteral("File:"));
+  }
+
+  TempDir Dir;
+};
+
+TEST_F(TrelvaneFormTest, LoadShowsTheReportAndRemembersTheDirectory) {
+  const auto form = Start();
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Trelvane v2.0"));
+  // The first run offers, and stores, the program's own directory.
+  const std::string ownDirectory =
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+  EXPECT_EQ(SystemParameters.CalibrationDirectory, ownDirectory);
+  EXPECT_EQ(Stored(), ownDirectory);
+
+  const std::string path = Fixture();
+  QString openedIn;
+  ChooseInDialog(path, &openedIn);
+  form->LoadButton->click();
+  EXPECT_EQ(openedIn + "/", Q(ownDirectory));
+  EXPECT_EQ(MemoLines(*form->Memo), ReportAsShown(path, false));
+  EXPECT_EQ(form->LoadedFileLabel->text(), QStringLiteral("File: Route 7.cal"));
+  const std::string directory = Dir.Path.string() + "/";
+  EXPECT_EQ(SystemParameters.CalibrationDirectory, directory);
+  EXPECT_EQ(Stored(), directory);
+
+  // The next dialog opens there; cancelling it empties the view and keeps the setting.
+  ChooseInDialog("", &openedIn);
+  form->LoadButton->click();
+  EXPECT_EQ(openedIn + "/", Q(directory));
+  ExpectEmptyState(*form);
+  EXPECT_EQ(Stored(), directory);
+}
+
+TEST_F(TrelvaneFormTest, ShowMaterialsIsReadWhenAFileIsLoaded) {
+  const auto form = Start();
+  const std::string path = Fixture();
+  form->ShowMaterialsCheckbox->setChecked(true);
+  ChooseInDialog(path);
+  form->LoadButton->click();
+  EXPECT_EQ(MemoLines(*form->Memo).size(), 335);
+  form->ShowMaterialsCheckbox->setChecked(false);
+  EXPECT_EQ(MemoLines(*form->Memo), ReportAsShown(path, true));
+}
+
+TEST_F(TrelvaneFormTest, NamesThatAreNoPlainFileAreNotFound) {
+  // The file dialog itself never returns a directory or a wildcard name, so
+  // those come through a stand-in; the missing name is typed in the real one.
+  const std::string missing = Dir / "missing.cal";
+  const std::string wildcard = Dir / "*.cal";
+  const std::string question = Dir / "Route ?.cal";
+  Fixture();
+  std::string answer;
+  const auto form = Start([&answer](QWidget*, const QString&) { return std::optional(Q(answer)); });
+  const std::string before = Stored();
+
+  for (const std::string& path : {missing, Dir.Path.string(), wildcard, question}) {
+    SCOPED_TRACE(path);
+    answer = path;
+    BoxSeen box;
+    CloseNextMessageBox(box);
+    form->LoadButton->click();
+    EXPECT_TRUE(box.Shown);
+    EXPECT_EQ(box.Text, QStringLiteral("File <") + Q(path) + QStringLiteral("> not found"));
+    EXPECT_EQ(box.Title, QStringLiteral("Error"));
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_EQ(box.Buttons, QMessageBox::Ok);
+    ExpectEmptyState(*form);
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(SystemParameters.CalibrationDirectory, before);
+  }
+}
+
+TEST_F(TrelvaneFormTest, ATypedNameThatDoesNotExistIsNotFound) {
+  const auto form = Start();
+  const std::string before = Stored();
+  const std::string missing = Dir / "Route 8";  // not completed with ".cal"
+  Dir.Write("Route 8.cal", {});
+  BoxSeen box;
+  ChooseInDialog(missing, nullptr, [&box] { CloseNextMessageBox(box); });
+  form->LoadButton->click();
+  EXPECT_EQ(box.Text, QStringLiteral("File <") + Q(missing) + QStringLiteral("> not found"));
+  ExpectEmptyState(*form);
+  EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(TrelvaneFormTest, LoadingFromTheRootDirectoryRemembersTheRoot) {
+  const std::string path = "/trelvane-test-" + std::to_string(::getpid()) + ".cal";
+  if (!std::ofstream(path, std::ios::binary).put('\0'))
+    GTEST_SKIP() << "the root directory is not writable";
+  const auto form = Start();
+  ChooseInDialog(path);
+  form->LoadButton->click();
+  std::remove(path.c_str());
+  EXPECT_EQ(SystemParameters.CalibrationDirectory, "/");
+  EXPECT_EQ(Stored(), "/");
+  QString openedIn;
+  ChooseInDialog("", &openedIn);
+  form->LoadButton->click();
+  EXPECT_EQ(openedIn, QStringLiteral("/"));
+}
+
+TEST_F(TrelvaneFormTest, ReportErrorsReachTheStandardErrorBox) {
+  // A regular file whose first bytes cannot be read.
+  const std::string unreadable = "/proc/self/mem";
+  const auto form = Start([&](QWidget*, const QString&) { return std::optional(Q(unreadable)); });
+  BoxSeen box;
+  CloseNextMessageBox(box);
+  form->LoadButton->click();
+  EXPECT_EQ(box.Text,
+            QStringLiteral("File </proc/self/mem> could not be read: Input/output error."));
+  EXPECT_EQ(box.Title, QCoreApplication::applicationName());
+  EXPECT_EQ(box.Icon, QMessageBox::Critical);
+  EXPECT_EQ(box.Buttons, QMessageBox::Ok);
+  // The rest of the load was skipped; what came before it stays.
+  EXPECT_TRUE(MemoLines(*form->Memo).isEmpty());
+  EXPECT_EQ(form->LoadedFileLabel->text(), QStringLiteral("File: mem"));
+  EXPECT_EQ(Stored(), "/proc/self/");
+}
+
+TEST(StandardErrorText, AddsAFullStopAfterALetterOrDigitOnly) {
+  const struct {
+    const char* Message;
+    const char* Shown;
+  } cases[] = {
+      {"Failed to create key \\Software\\Quenlow\\Trelvane",
+       "Failed to create key \\Software\\Quenlow\\Trelvane."},
+      {"Invalid data type for 'Calibration Directory'",
+       "Invalid data type for 'Calibration Directory'"},
+      {"Done.", "Done."},
+      {"What!", "What!"},
+      {"File 9", "File 9."},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StandardErrorText(QString::fromUtf8(c.Message)), QString::fromUtf8(c.Shown));
+}
+
+TEST_F(TrelvaneFormTest, AStartUpErrorIsShownAndTheWindowStillOpens) {
+  // A remembered value that is not a string.
+  QDir().mkpath(Q(Dir / "config/Quenlow"));
+  std::ofstream(Dir / "config/Quenlow/Trelvane.conf")
+      << "[directories]\nCalibration%20Directory=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2a)\n";
+  BoxSeen box;
+  WhenModal([&box](QWidget* splash) {
+    static_cast<QDialog*>(splash)->accept();
+    CloseNextMessageBox(box);
+  });
+  const TTrelvaneForm form;
+  EXPECT_EQ(box.Text, QStringLiteral("Invalid data type for 'Calibration Directory'"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Trelvane v2.0"));
+  EXPECT_TRUE(SystemParameters.CalibrationDirectory.empty());
+}
+
+TEST_F(TrelvaneFormTest, LayoutKeepsItsMinimumAndDoneFollowsTheRightEdge) {
+  const auto form = Start();
+  EXPECT_EQ(form->size(), QSize(592, 373));
+  EXPECT_EQ(form->minimumSize(), QSize(592, 373));
+  EXPECT_EQ(form->DoneButton->geometry(), QRect(512, 8, 75, 25));
+  EXPECT_EQ(form->Memo->geometry(), QRect(5, 5, 582, 322));
+  // The window makes itself active when first shown, with the focus on Load.
+  QElapsedTimer waited;
+  waited.start();
+  while (QApplication::activeWindow() != form.get() && waited.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(QApplication::focusWidget(), form->LoadButton);
+
+  form->resize(900, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(form->DoneButton->geometry(), QRect(900 - 5 - 75, 8, 75, 25));
+  EXPECT_EQ(form->LoadButton->geometry(), QRect(4, 8, 75, 25));
+  EXPECT_EQ(form->ShowMaterialsCheckbox->geometry(), QRect(392, 12, 97, 17));
+  EXPECT_EQ(form->Memo->geometry(), QRect(5, 5, 890, 500 - 41 - 10));
+
+  form->resize(300, 200);
+  EXPECT_EQ(form->size(), QSize(592, 373));
+
+  // The keyboard focus goes Load, Print, Done, Show Materials, the report view.
+  const std::vector<QWidget*> order = {form->PrintButton, form->DoneButton,
+                                       form->ShowMaterialsCheckbox, form->Memo};
+  for (QWidget* next : order) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+}
+
+TEST_F(TrelvaneFormTest, DoneClosesTheWindowWithoutAQuestion) {
+  const auto form = Start();
+  form->DoneButton->click();
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(TrelvaneFormTest, PrintSendsTheViewsLinesAndIgnoresCommandsMeanwhile) {
+  const auto form = Start();
+  const std::string path = Fixture();
+  ChooseInDialog(path);
+  form->LoadButton->click();
+  QPrinter& printer = ThePrinterObject().Printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Q(Dir / "printed.pdf"));
+
+  bool ignored = false;
+  WhenModal([&](QWidget* dialog) {
+    // Clicks that reach the window while the job runs change nothing.
+    QTimer::singleShot(0, [&] {
+      form->DoneButton->click();
+      form->LoadButton->click();
+      form->close();
+      ignored = PrintJobRunning() && form->isVisible() &&
+                QApplication::activeModalWidget() == nullptr && !MemoLines(*form->Memo).isEmpty();
+    });
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  form->PrintButton->click();
+  EXPECT_TRUE(ignored);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(PrintedLines(Q(Dir / "printed.pdf")), VisibleLines(MemoLines(*form->Memo)));
+}
+
+}  // namespace
