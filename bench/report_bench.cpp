@@ -16,7 +16,8 @@ namespace {
 
 CalibrationRecord BusyRecord() {
   std::array<std::uint8_t, CalibrationRecord::Size> bytes{};
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
   return CalibrationRecord(bytes);
 }
 
