@@ -1,6 +1,6 @@
 # make run   builds and starts Trelvane (installing what is missing)
 # make test  builds and runs every test, then the Windows build's under Wine
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench fuzz clean
 
 all: build
 
@@ -21,6 +21,11 @@ test: build
 bench: build
 	build/default/bench/trelvane_bench
 	scripts/bench-cli.sh build/default/cli/trelvane-report
+
+# make fuzz FUZZ_SECONDS=600 runs each fuzz target for ten minutes.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
