@@ -8,6 +8,7 @@
 #include "print_error.h"
 #include "printer_text_device.h"
 #include "qt_print_surface.h"
+#include "spooler_watch.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void CheckPrinterIsValid(const QPrinter& printer) {
 
 void PrintReportJob(PrinterObject printer, const QStringList& lines) {
   CheckPrinterIsValid(printer.Printer);
+  const SpoolerWatch spooler(printer.Printer);
   QtPrintSurface surface(printer.Printer, QPen(Qt::black, 1, Qt::SolidLine));
   if (const std::optional<std::u32string> face = ChooseFontFace(surface.FontNames()))
     printer.Font.setFamily(QString::fromUcs4(face->data(), static_cast<qsizetype>(face->size())));
@@ -59,4 +61,5 @@ void PrintReportJob(PrinterObject printer, const QStringList& lines) {
     surface.AbortJob();
     throw;
   }
+  spooler.ConfirmJobQueued();
 }

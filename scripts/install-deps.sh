@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgtest-dev
+  cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libcups2-dev libgtest-dev
   libbenchmark-dev
   # fonts whose metrics match the report's fonts; locales for the separator tests
   fonts-liberation fonts-liberation2 locales

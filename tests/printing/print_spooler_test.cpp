@@ -2,6 +2,11 @@
 // CAPTURE writes each job into a PDF file (started by the test fixture).
 
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,6 +65,16 @@ bool WaitForOutput(const QString& path) {
   return false;
 }
 
+// A file in the directory larger than any printer description: the job's
+// spool file, filling as pages are drawn.
+bool SpoolFileGrowing(const std::filesystem::path& directory) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, ignored))
+    if (entry.is_regular_file(ignored) && entry.file_size(ignored) >= 64 * 1024)
+      return true;
+  return false;
+}
+
 void AcceptNextDialog(QString* presetPrinter = nullptr) {
   WhenModal([presetPrinter](QWidget* modal) {
     auto* dialog = qobject_cast<QPrintDialog*>(modal);
@@ -98,10 +113,11 @@ TEST_F(PrintSpooler, ThePaperShowsTheViewsLinesOnThePagesTheLayoutGives) {
   QFile::remove(Output);
   QString preset;
   AcceptNextDialog(&preset);
-  PrintReport(ReportAsShown(false));
+  const QStringList shortReport = ReportAsShown(false);
+  PrintReport(shortReport);
   EXPECT_EQ(preset, QStringLiteral("CAPTURE"));
   ASSERT_TRUE(WaitForOutput(Output));
-  EXPECT_EQ(PrintedLines(Output), VisibleLines(ReportAsShown(false)));
+  EXPECT_EQ(PrintedLines(Output), VisibleLines(shortReport));
 }
 
 TEST_F(PrintSpooler, AQueueThatIsGoneIsNotAValidPrinter) {
@@ -122,6 +138,60 @@ TEST_F(PrintSpooler, AQueueThatIsGoneIsNotAValidPrinter) {
   }
   EXPECT_EQ(PrintForm, nullptr);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PrintSpooler, AQueueThatRejectsJobsIsAnError) {
+  ASSERT_TRUE(RunCommand(QStringLiteral("cupsreject"), {QStringLiteral("CAPTURE")}));
+  AcceptNextDialog();
+  try {
+    PrintReport(ReportAsShown(false));
+    ADD_FAILURE() << "no error";
+  } catch (const PrintError& error) {
+    EXPECT_STREQ(error.what(), "The printer CAPTURE is not accepting jobs");
+  }
+  EXPECT_TRUE(RunCommand(QStringLiteral("cupsaccept"), {QStringLiteral("CAPTURE")}));
+  EXPECT_EQ(PrintForm, nullptr);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(QFileInfo::exists(Output));
+}
+
+TEST_F(PrintSpooler, ASpoolerThatStopsDuringTheJobIsAnError) {
+  const QString spooler = qEnvironmentVariable("TRELVANE_SPOOLER");
+  const QString directory = qEnvironmentVariable("TRELVANE_SPOOLER_DIR");
+  // The spool file of the job grows in the temporary directory while pages
+  // are drawn; the spooler dies then, in the middle of the long job.
+  const TempDir temporary;
+  qputenv("TMPDIR", QByteArray::fromStdString(temporary.Path.string()));
+  std::atomic<bool> killed = false;
+  std::thread killer([&] {
+    QElapsedTimer waited;
+    waited.start();
+    while (!SpoolFileGrowing(temporary.Path) && waited.elapsed() < 60000)
+      QThread::msleep(1);
+    QFile pid(directory + QStringLiteral("/cupsd.pid"));
+    if (pid.open(QIODevice::ReadOnly))
+      killed = ::kill(pid.readAll().trimmed().toInt(), SIGKILL) == 0;
+  });
+  QStringList longJob;
+  for (int line = 1; line <= 20000; ++line)
+    longJob.append(QStringLiteral("line %1").arg(line));
+
+  AcceptNextDialog();
+  try {
+    PrintReport(longJob);
+    ADD_FAILURE() << "no error";
+  } catch (const PrintError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("The print job could not be sent to CAPTURE: ", 0),
+              0u)
+        << error.what();
+  }
+  killer.join();
+  qunsetenv("TMPDIR");
+  EXPECT_TRUE(killed);
+  EXPECT_EQ(PrintForm, nullptr);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // The other tests want their spooler back.
+  EXPECT_TRUE(RunCommand(spooler, {QStringLiteral("start"), directory}));
 }
 
 }  // namespace
