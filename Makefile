@@ -1,5 +1,6 @@
 # make run   builds and starts Trelvane (installing what is missing)
-# make test  builds and runs every test, then the Windows build's under Wine
+# make test  builds and runs every test, again under the address and undefined-behaviour
+#            sanitizers, then the Windows build's under Wine
 .PHONY: all deps build run test bench fuzz clean
 
 all: build
@@ -16,6 +17,9 @@ run: build
 
 test: build
 	ctest --preset default
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
 	scripts/test-windows.sh
 
 bench: build
