@@ -23,12 +23,17 @@ test: build
 	scripts/test-windows.sh
 
 bench: build
+	scripts/install-deps.sh bench
 	build/default/bench/trelvane_bench
+	build/default/bench/trelvane_load_bench
 	scripts/bench-cli.sh build/default/cli/trelvane-report
+	bench/pdf_bench.sh build/default/cli/trelvane-report
+	bench/startup_bench.sh build/default
 
 # make fuzz FUZZ_SECONDS=600 runs each fuzz target for ten minutes.
 FUZZ_SECONDS ?= 60
 fuzz: deps
+	scripts/install-deps.sh fuzz
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
 # when any is missing. Safe to run again: it does nothing when all are there.
+#   scripts/install-deps.sh [bench] [fuzz]
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,15 @@ packages=(
   # the Windows build of the Qt-free parts, and Wine to run its tests
   g++-mingw-w64-x86-64-posix googletest wine wine64
 )
+
+# Only for `make bench` and `make fuzz`, which ask for them.
+for group in "$@"; do
+  case "$group" in
+    bench) packages+=(hyperfine enscript paps ghostscript bc time) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
