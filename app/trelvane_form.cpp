@@ -167,6 +167,8 @@ void TTrelvaneForm::LoadButtonClick() {
     box.exec();
     return;
   }
+  if (NameChecked)
+    NameChecked(path);
   SystemParameters.CalibrationDirectory = DirectoryOfPath(path);
   WriteDirectorySetting(SettingKeyName, SettingValueName, SystemParameters.CalibrationDirectory);
   ShowLoadedFileName(QStringLiteral("File: ") + QFile::decodeName(FileNameOfPath(path).c_str()));

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QFrame;
@@ -33,6 +34,10 @@ class TTrelvaneForm : public QWidget {
   QPushButton* DoneButton;
   QLabel* LoadedFileLabel;
   QCheckBox* ShowMaterialsCheckbox;
+
+  // Called when a chosen name has passed its check, before the file is read;
+  // tests use it to change the file in that moment.
+  std::function<void(const std::string& path)> NameChecked;
 
   void FormCreate();
   void LoadButtonClick();

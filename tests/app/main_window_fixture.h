@@ -1,0 +1,114 @@
+#pragma once
+
+// The main window as a user meets it, offscreen: start-up with the splash
+// dismissed, the real file dialog answered, message boxes read and closed.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calibration_bytes.h"
+#include "directory_setting.h"
+#include "memo_line_list.h"
+#include "modal.h"
+#include "report_composition.h"
+#include "system_parameters.h"
+#include "temp_dir.h"
+#include "trelvane_form.h"
+
+inline const std::string KeyName = "Trelvane";
+inline const std::string ValueName = "Calibration Directory";
+
+inline QString Q(const std::string& text) {
+  return QFile::decodeName(text.c_str());
+}
+
+// What a modal message box showed.
+struct BoxSeen {
+  bool Shown = false;
+  QString Title;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons Buttons;
+};
+
+// Notes the next message box and closes it.
+inline void CloseNextMessageBox(BoxSeen& seen) {
+  WhenModal([&seen](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+    seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    box->accept();
+  });
+}
+
+// Each test is a user of its own, with settings in a directory of the test.
+class MainWindowTest : public testing::Test {
+ protected:
+  MainWindowTest() {
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Dir / "config"));
+    SystemParameters.CalibrationDirectory.clear();
+  }
+
+  // The main window as start-up makes it: the splash is dismissed with OK.
+  std::unique_ptr<TTrelvaneForm> Start(TTrelvaneForm::FileChooser chooser = {}) {
+    WhenModal([](QWidget* splash) { static_cast<QDialog*>(splash)->accept(); });
+    auto form = std::make_unique<TTrelvaneForm>(std::move(chooser));
+    form->show();
+    return form;
+  }
+
+  std::string Stored() { return ReadDirectorySetting(KeyName, ValueName, "<none>"); }
+
+  std::string Fixture(const std::string& name = "Route 7.cal") {
+    return Dir.Write(name, CalibrationBytes().Text(0x00B, "Route 7").U16(0x02E, 60).Bytes);
+  }
+
+  static QStringList ReportAsShown(const std::string& path, bool showMaterials) {
+    VectorLineList report;
+    ShowCalibrationFile(path, showMaterials, report);
+    QStringList lines;
+    for (const std::string& line : report.Lines)
+      lines.append(DisplayLine(line));
+    return lines;
+  }
+
+  // Answers the real file dialog with a name, after checking where it opened;
+  // an empty name cancels it. Then acts on what comes up next, if asked to.
+  static void ChooseInDialog(const std::string& path, QString* openedIn = nullptr,
+                             std::function<void()> then = {}) {
+    WhenModal([path, openedIn, then](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+      if (openedIn != nullptr)
+        *openedIn = dialog->directory().absolutePath();
+      EXPECT_EQ(dialog->nameFilters(), QStringList({QStringLiteral("Calibration files (*.cal)"),
+                                                    QStringLiteral("All files (*)")}));
+      if (path.empty()) {
+        static_cast<QDialog*>(dialog)->reject();
+        return;
+      }
+      dialog->selectFile(Q(path));
+      static_cast<QDialog*>(dialog)->accept();
+      if (then)
+        then();
+    });
+  }
+
+  static void ExpectEmptyState(const TTrelvaneForm& form) {
+    EXPECT_TRUE(MemoLines(*form.Memo).isEmpty());
+    EXPECT_EQ(form.LoadedFileLabel->text(), QStringLiteral("File:"));
+  }
+
+  TempDir Dir;
+};
