@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "child_process.h"
 #include "directory_setting.h"
@@ -281,6 +282,54 @@ TEST(UserSettings, SurviveARestartInTheUsersConfigurationDirectory) {
 
   EXPECT_EQ(FileContent(home / "config/Quenlow/Trelvane.conf"),
             "[directories]\nCalibration%20Directory=/srv/cal/Route 7/\n");
+}
+
+TEST(UserSettings, TwoProgramsWritingAtOnceLeaveOneOfTheirValues) {
+  const TempDir home;
+  const EnvironmentVariable configHome("XDG_CONFIG_HOME", home / "config");
+  WriteFile(home / "config/Quenlow/Trelvane.conf", "[other]\nkeep=1\n");
+  const std::string first = "/srv/cal/first/";
+  const std::string second = "/srv/cal/second/";
+  // Both at once, a thousand writes each.
+  ProcessResult results[2];
+  std::thread writers[] = {
+      std::thread([&] {
+        results[0] = RunProcess(DIRECTORY_SETTING_PROBE, {"--write", first, "1000"});
+      }),
+      std::thread([&] {
+        results[1] = RunProcess(DIRECTORY_SETTING_PROBE, {"--write", second, "1000"});
+      }),
+  };
+  for (std::thread& writer : writers)
+    writer.join();
+  for (const ProcessResult& result : results)
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+
+  const ProcessResult read = RunProcess(DIRECTORY_SETTING_PROBE, {"/opt/trelvane/"});
+  EXPECT_EQ(read.ExitCode, 0) << read.Err;
+  EXPECT_TRUE(read.Out == first || read.Out == second) << read.Out;
+  EXPECT_NE(FileContent(home / "config/Quenlow/Trelvane.conf").find("[other]\nkeep=1\n"),
+            std::string::npos);
+}
+
+TEST(UserSettings, AnUnwritableSettingsDirectoryFailsTheFirstRunsWrite) {
+  const TempDir home;
+  const std::string configRoot = home / "config";
+  std::filesystem::create_directories(configRoot);
+  std::filesystem::permissions(home.Path, std::filesystem::perms(0755));
+  std::filesystem::permissions(configRoot, std::filesystem::perms(0555));
+  // Permissions do not stop root, so an ordinary user tries it.
+  EXPECT_TRUE(RunAsUnprivilegedUser([&] {
+    try {
+      QSettingsStore store(QString::fromStdString(configRoot));
+      ReadDirectorySetting(store, "Trelvane", ValueName, "/opt/trelvane/");
+    } catch (const SettingsStoreError& error) {
+      return std::string(error.what()) == "Failed to set data for 'Calibration Directory'";
+    } catch (...) {
+    }
+    return false;
+  }));
+  EXPECT_TRUE(std::filesystem::is_empty(configRoot));
 }
 
 }  // namespace
