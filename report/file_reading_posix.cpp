@@ -35,8 +35,11 @@ std::size_t ReadFileHead(const std::string& path, std::uint8_t* buffer, std::siz
   if (!S_ISREG(status.st_mode))
     throw FileReadError(path, "not a regular file");
 
+  // A file that is all read needs no second read to find its end; files of
+  // the kernel's own that report no size are read until the end.
+  const auto fileSize = static_cast<std::size_t>(status.st_size);
   std::size_t total = 0;
-  while (total < size) {
+  while (total < size && (fileSize == 0 || total < fileSize)) {
     const ssize_t count = ::read(file.Fd, buffer + total, size - total);
     if (count < 0 && errno == EINTR)
       continue;
