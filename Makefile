@@ -26,7 +26,7 @@ bench: build
 	scripts/install-deps.sh bench
 	build/default/bench/trelvane_bench
 	build/default/bench/trelvane_load_bench
-	scripts/bench-cli.sh build/default/cli/trelvane-report
+	bench/cli_bench.sh build/default/cli/trelvane-report
 	bench/pdf_bench.sh build/default/cli/trelvane-report
 	bench/startup_bench.sh build/default
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times trelvane-report --materials over 10,000 calibration files in one call,
 # against od -A x -t x1z over the same files, and prints files per second.
-#   scripts/bench-cli.sh path/to/trelvane-report [count]
+#   bench/cli_bench.sh path/to/trelvane-report [count]
 set -euo pipefail
 report=$(realpath "$1")
 count=${2:-10000}
