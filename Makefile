@@ -1,7 +1,9 @@
 # make run   builds and starts Trelvane (installing what is missing)
 # make test  builds and runs every test, again under the address and undefined-behaviour
-#            sanitizers, then the Windows build's under Wine
-.PHONY: all deps build run test bench fuzz clean
+#            sanitizers, then the Windows build's under Wine, then installs, runs and
+#            removes the Debian package
+# make package  builds the Debian package, build/package/trelvane_<version>_<arch>.deb
+.PHONY: all deps build run test package bench fuzz clean
 
 all: build
 
@@ -15,12 +17,18 @@ build: deps
 run: build
 	scripts/run.sh build/default
 
-test: build
+test: build package
 	ctest --preset default
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 	scripts/test-windows.sh
+	tests/package/package_test.sh build/package/trelvane_*.deb
+
+package: deps
+	rm -f build/package/trelvane_*.deb
+	cmake --preset package
+	cmake --build --preset package
 
 bench: build
 	scripts/install-deps.sh bench
