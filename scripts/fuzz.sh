@@ -16,10 +16,11 @@ for target in report print_device settings; do
   echo "== ${target}_fuzz for $seconds s"
   log=build/fuzz/${target}.log
   # A settings value can make Qt ask for gigabytes, which it copes with when
-  # the allocation fails, as it does outside the sanitizer: let it fail here too.
-  if ! ASAN_OPTIONS=allocator_may_return_null=1 QT_QPA_PLATFORM=offscreen \
+  # the allocation fails, as it does outside the sanitizer: make such an
+  # allocation fail here too, rather than count it as a finding.
+  if ! ASAN_OPTIONS=allocator_may_return_null=1:max_allocation_size_mb=4096 QT_QPA_PLATFORM=offscreen \
       build/fuzz/tests/fuzz/${target}_fuzz \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=0 -print_final_stats=1 \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=1000000 -print_final_stats=1 \
       -artifact_prefix=build/fuzz/findings/${target}- \
       "$corpus" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
     status=1
