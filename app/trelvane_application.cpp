@@ -1,11 +1,22 @@
 #include "trelvane_application.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
 
-TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The desktop's menu entry, and its icon, for the program's windows.
+  Q_INIT_RESOURCE(icon);
+  setDesktopFileName(QStringLiteral("com.quenlow.Trelvane"));
+  QIcon icon = QIcon::fromTheme(QStringLiteral("com.quenlow.Trelvane"));
+  if (icon.isNull()) {
+    icon.addFile(QStringLiteral(":/app/trelvane-64.png"));
+    icon.addFile(QStringLiteral(":/app/trelvane-256.png"));
+  }
+  setWindowIcon(icon);
+}
 
 bool TrelvaneApplication::notify(QObject* receiver, QEvent* event) {
   bool handled = false;

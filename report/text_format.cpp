@@ -43,11 +43,22 @@ std::string NumberText(std::uint32_t n) {
   return std::string(digits, end);
 }
 
+namespace {
+
+// "-" and the digits of a magnitude.
+std::string NegativeText(std::uint32_t magnitude) {
+  std::string text = NumberText(magnitude);
+  text.insert(text.begin(), '-');
+  return text;
+}
+
+}  // namespace
+
 std::string IntegerText(std::int32_t n) {
   if (n >= 0)
     return NumberText(static_cast<std::uint32_t>(n));
   // The magnitude in unsigned arithmetic, so that -2147483648 does not overflow.
-  return "-" + NumberText(0u - static_cast<std::uint32_t>(n));
+  return NegativeText(0u - static_cast<std::uint32_t>(n));
 }
 
 std::string FormatScaled(int decimals, double x) {
@@ -68,7 +79,7 @@ std::string FormatScaled(int decimals, double x) {
   const auto r = static_cast<std::int32_t>(
       static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(rounded))));
   if (r < 0)
-    return "-" + NumberText(0u - static_cast<std::uint32_t>(r));
+    return NegativeText(0u - static_cast<std::uint32_t>(r));
   return NumberText(static_cast<std::uint32_t>(r));
 }
 
