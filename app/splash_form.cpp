@@ -2,27 +2,15 @@
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
 #include "form_font.h"
+#include "transparent_picture.h"
 
 namespace {
-
-// The picture, with the pixels of its bottom-left pixel's colour left
-// unpainted so that the panel shows through.
-QPixmap TransparentPicture(const QString& resource) {
-  QPixmap picture(resource);
-  if (picture.isNull())
-    return picture;
-  const QImage image = picture.toImage();
-  const QColor transparent = image.pixelColor(0, image.height() - 1);
-  picture.setMask(picture.createMaskFromColor(transparent, Qt::MaskInColor));
-  return picture;
-}
 
 QFont TitleFont() {
   QFont font(QStringLiteral("Arial"));

@@ -1,12 +1,11 @@
 #include "print_form.h"
 
-#include <QBitmap>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QScreen>
+
+#include "transparent_picture.h"
 
 TPrintForm* PrintForm = nullptr;
 
@@ -40,16 +39,6 @@ class BevelledPanel : public QFrame {
 };
 
 }  // namespace
-
-QPixmap TransparentPicture(const QString& resource) {
-  QPixmap picture(resource);
-  if (picture.isNull())
-    return picture;
-  const QImage image = picture.toImage();
-  const QColor transparent = image.pixelColor(0, image.height() - 1);
-  picture.setMask(picture.createMaskFromColor(transparent, Qt::MaskInColor));
-  return picture;
-}
 
 TPrintForm::TPrintForm()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {

@@ -27,6 +27,3 @@ void ShowPrintingWindow();
 
 // Destroys the progress window.
 void HidePrintingWindow();
-
-// The picture with the pixels of its bottom-left pixel's colour left transparent.
-QPixmap TransparentPicture(const QString& resource);

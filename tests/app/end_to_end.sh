@@ -10,7 +10,6 @@ samples=$3
 shots=${4:-}
 
 work=$(mktemp -d)
-display=""
 xvfb_pid=""
 app_pid=""
 cleanup() {
@@ -25,19 +24,9 @@ fail() {
   exit 1
 }
 
-# A display of our own: the first free number from 90 on.
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+# A display of our own.
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb || fail "Xvfb did not start"
 
 # A user of our own, so the test touches no real settings.
 export HOME=$work/home

@@ -21,6 +21,7 @@
 #include "directory_setting.h"
 #include "memo_line_list.h"
 #include "modal.h"
+#include "report_as_shown.h"
 #include "report_composition.h"
 #include "system_parameters.h"
 #include "temp_dir.h"
@@ -72,15 +73,6 @@ class MainWindowTest : public testing::Test {
 
   std::string Fixture(const std::string& name = "Route 7.cal") {
     return Dir.Write(name, CalibrationBytes().Text(0x00B, "Route 7").U16(0x02E, 60).Bytes);
-  }
-
-  static QStringList ReportAsShown(const std::string& path, bool showMaterials) {
-    VectorLineList report;
-    ShowCalibrationFile(path, showMaterials, report);
-    QStringList lines;
-    for (const std::string& line : report.Lines)
-      lines.append(DisplayLine(line));
-    return lines;
   }
 
   // Answers the real file dialog with a name, after checking where it opened;

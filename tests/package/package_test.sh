@@ -6,6 +6,7 @@
 # root, and it leaves the machine as it found it, also when a check fails.
 #   package_test.sh TRELVANE_DEB
 set -euo pipefail
+support=$(cd "$(dirname "$0")/../support" && pwd)
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: package_test.sh TRELVANE_DEB" >&2; exit 2; }
 deb=$(realpath "$1")
 
@@ -147,19 +148,8 @@ grep -q '^\.TH TRELVANE 1 ' trelvane.1 || fail "trelvane.1 is not its man page"
 
 # --- The desktop program, started as the menu entry starts it, on a display
 # of our own: the splash, then the main window, then Done.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$support/xvfb.sh"
+start_xvfb || fail "Xvfb did not start"
 
 window() {
   local id

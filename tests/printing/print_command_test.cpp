@@ -15,6 +15,7 @@
 #include "printed_pages.h"
 #include "printer_object.h"
 #include "qt_printers.h"
+#include "report_as_shown.h"
 #include "report_composition.h"
 #include "report_job.h"
 #include "temp_dir.h"
@@ -23,19 +24,6 @@
 namespace {
 
 using namespace std::string_literals;
-
-QStringList ReportAsShown(const std::vector<std::uint8_t>& bytes, bool showMaterials) {
-  const TempDir dir;
-  const std::string path = dir.Write("Route 7.cal", bytes);
-  VectorLineList report;
-  ShowCalibrationFile(path, showMaterials, report);
-  QStringList lines;
-  for (const std::string& line : report.Lines) {
-    const std::u32string shown = DisplayText(line);
-    lines.append(QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size())));
-  }
-  return lines;
-}
 
 class PrintCommand : public testing::Test {
  protected:

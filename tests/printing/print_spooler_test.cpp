@@ -25,23 +25,15 @@
 #include "printed_pages.h"
 #include "printer_object.h"
 #include "qt_printers.h"
+#include "report_as_shown.h"
 #include "report_composition.h"
 #include "temp_dir.h"
 
 namespace {
 
-QStringList ReportAsShown(bool showMaterials) {
-  const TempDir dir;
-  const std::string path =
-      dir.Write("Route 7.cal", CalibrationBytes().Text(0x00B, "Route 7").Bytes);
-  VectorLineList report;
-  ShowCalibrationFile(path, showMaterials, report);
-  QStringList lines;
-  for (const std::string& line : report.Lines) {
-    const std::u32string shown = DisplayText(line);
-    lines.append(QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size())));
-  }
-  return lines;
+// The report of a small fixture as the view shows it.
+QStringList FixtureReport(bool showMaterials) {
+  return ReportAsShown(CalibrationBytes().Text(0x00B, "Route 7").Bytes, showMaterials);
 }
 
 bool RunCommand(const QString& program, const QStringList& arguments) {
@@ -101,7 +93,7 @@ class PrintSpooler : public testing::Test {
 };
 
 TEST_F(PrintSpooler, ThePaperShowsTheViewsLinesOnThePagesTheLayoutGives) {
-  const QStringList lines = ReportAsShown(true);
+  const QStringList lines = FixtureReport(true);
   AcceptNextDialog();
   PrintReport(lines);
   EXPECT_EQ(PrintForm, nullptr);
@@ -113,7 +105,7 @@ TEST_F(PrintSpooler, ThePaperShowsTheViewsLinesOnThePagesTheLayoutGives) {
   QFile::remove(Output);
   QString preset;
   AcceptNextDialog(&preset);
-  const QStringList shortReport = ReportAsShown(false);
+  const QStringList shortReport = FixtureReport(false);
   PrintReport(shortReport);
   EXPECT_EQ(preset, QStringLiteral("CAPTURE"));
   ASSERT_TRUE(WaitForOutput(Output));
@@ -131,7 +123,7 @@ TEST_F(PrintSpooler, AQueueThatIsGoneIsNotAValidPrinter) {
     static_cast<QDialog*>(dialog)->accept();
   });
   try {
-    PrintReport(ReportAsShown(false));
+    PrintReport(FixtureReport(false));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(), "Printer selected is not valid");
@@ -144,7 +136,7 @@ TEST_F(PrintSpooler, AQueueThatRejectsJobsIsAnError) {
   ASSERT_TRUE(RunCommand(QStringLiteral("cupsreject"), {QStringLiteral("CAPTURE")}));
   AcceptNextDialog();
   try {
-    PrintReport(ReportAsShown(false));
+    PrintReport(FixtureReport(false));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(), "The printer CAPTURE is not accepting jobs");

@@ -11,6 +11,7 @@
 #include "display_text.h"
 #include "printed_pages.h"
 #include "qt_printers.h"
+#include "report_as_shown.h"
 #include "report_composition.h"
 #include "temp_dir.h"
 
@@ -18,17 +19,6 @@ namespace {
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-QStringList ReportAsShown(const std::string& path, bool showMaterials) {
-  VectorLineList report;
-  ShowCalibrationFile(path, showMaterials, report);
-  QStringList lines;
-  for (const std::string& line : report.Lines) {
-    const std::u32string shown = DisplayText(line);
-    lines.append(QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size())));
-  }
-  return lines;
 }
 
 // The printer and font the report is printed with into a PDF file.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "display_text.h"
+#include "line_list.h"
+#include "report_composition.h"
+#include "temp_dir.h"
+
+// The report of a calibration file as the report view shows it.
+inline QStringList ReportAsShown(const std::string& path, bool showMaterials) {
+  VectorLineList report;
+  ShowCalibrationFile(path, showMaterials, report);
+  QStringList lines;
+  for (const std::string& line : report.Lines) {
+    const std::u32string shown = DisplayText(line);
+    lines.append(QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size())));
+  }
+  return lines;
+}
+
+// The same for a file of these bytes.
+inline QStringList ReportAsShown(const std::vector<std::uint8_t>& bytes, bool showMaterials) {
+  const TempDir dir;
+  return ReportAsShown(dir.Write("Route 7.cal", bytes), showMaterials);
+}
