@@ -5,7 +5,7 @@
 
 #include "display_text.h"
 
-QString DisplayLine(const std::string& line) {
+QString DisplayLine(std::string_view line) {
   const std::u32string text = DisplayText(line);
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -14,7 +14,7 @@ void MemoLineList::BeginUpdate() {
   ++UpdateDepth;
 }
 
-void MemoLineList::Append(std::string line) {
+void MemoLineList::Append(std::string_view line) {
   Pending.append(DisplayLine(line));
   if (UpdateDepth == 0)
     EndUpdate();

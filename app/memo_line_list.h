@@ -13,7 +13,7 @@ class MemoLineList : public LineList {
   explicit MemoLineList(QPlainTextEdit& memo) : Memo(memo) {}
 
   void BeginUpdate() override;
-  void Append(std::string line) override;
+  void Append(std::string_view line) override;
   void EndUpdate() override;
 
  private:
@@ -27,4 +27,4 @@ QStringList MemoLines(const QPlainTextEdit& memo);
 
 // One report line as the view shows it: every byte one character, control
 // bytes as the placeholder.
-QString DisplayLine(const std::string& line);
+QString DisplayLine(std::string_view line);

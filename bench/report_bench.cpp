@@ -21,6 +21,7 @@ CalibrationRecord BusyRecord() {
   return CalibrationRecord(bytes);
 }
 
+// Into a list of lines, one string each.
 void ComposeFromRecord(benchmark::State& state) {
   const CalibrationRecord record = BusyRecord();
   for (auto _ : state) {
@@ -32,6 +33,19 @@ void ComposeFromRecord(benchmark::State& state) {
 }
 BENCHMARK(ComposeFromRecord);
 
+// As trelvane-report composes: into one text, without a string per line.
+void ComposeIntoText(benchmark::State& state) {
+  const CalibrationRecord record = BusyRecord();
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    JoinedLineList lines(text, JoinedLineList::Encoding::Raw);
+    AddReportLines(record, "route-7-plow.cal", "07/03/09 14:05:08", true, lines);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(ComposeIntoText);
+
 void ReadAndComposeFromFile(benchmark::State& state) {
   char path[] = "/tmp/trelvane-bench-XXXXXX";
   const int fd = ::mkstemp(path);
@@ -41,11 +55,12 @@ void ReadAndComposeFromFile(benchmark::State& state) {
     return;
   }
   ::close(fd);
+  std::string text;
   for (auto _ : state) {
-    VectorLineList lines;
-    lines.Lines.reserve(335);
+    text.clear();
+    JoinedLineList lines(text, JoinedLineList::Encoding::Raw);
     ShowCalibrationFile(path, true, lines);
-    benchmark::DoNotOptimize(lines.Lines.data());
+    benchmark::DoNotOptimize(text.data());
   }
   std::remove(path);
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,28 +22,20 @@ void PrintError(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str());
 }
 
-// The report of the file, or nothing when it cannot be had; the reason is
-// then on standard error.
-std::optional<std::vector<std::string>> ComposeReport(const std::string& path, bool showMaterials) {
+// Appends the report of the file to lines; false when it cannot be had, and
+// the reason is then on standard error. A failed report adds no line.
+bool ComposeReport(const std::string& path, bool showMaterials, LineList& lines) {
   if (!IsPlainExistingFile(path)) {
     PrintError(FileNotFoundText(path));
-    return std::nullopt;
+    return false;
   }
-  VectorLineList report;
   try {
-    ShowCalibrationFile(path, showMaterials, report);
+    ShowCalibrationFile(path, showMaterials, lines);
   } catch (const std::exception& error) {
     PrintError(error.what());
-    return std::nullopt;
+    return false;
   }
-  return std::move(report.Lines);
-}
-
-void AppendReport(const std::vector<std::string>& lines, bool raw, std::string& out) {
-  for (const std::string& line : lines) {
-    out += raw ? line : DisplayTextUtf8(line);
-    out += '\n';
-  }
+  return true;
 }
 
 int WriteText(const CommandLine& command) {
@@ -55,15 +46,14 @@ int WriteText(const CommandLine& command) {
   bool firstReport = true;
   std::string out;
   for (const std::string& path : command.Files) {
-    const std::optional<std::vector<std::string>> lines = ComposeReport(path, command.ShowMaterials);
-    if (!lines) {
+    out.assign(firstReport ? "" : "\f\n");
+    JoinedLineList lines(
+        out, command.Raw ? JoinedLineList::Encoding::Raw : JoinedLineList::Encoding::Utf8);
+    if (!ComposeReport(path, command.ShowMaterials, lines)) {
       status = 1;
       continue;
     }
-    out.clear();
-    if (!firstReport) out += "\f\n";
     firstReport = false;
-    AppendReport(*lines, command.Raw, out);
     std::fwrite(out.data(), 1, out.size(), stdout);
   }
   if (std::fflush(stdout) != 0) {
@@ -74,11 +64,12 @@ int WriteText(const CommandLine& command) {
 }
 
 int WritePdf(const CommandLine& command) {
-  const std::optional<std::vector<std::string>> lines =
-      ComposeReport(command.Files.front(), command.ShowMaterials);
-  if (!lines) return 1;
+  VectorLineList lines;
+  if (!ComposeReport(command.Files.front(), command.ShowMaterials, lines))
+    return 1;
   ReportPdfRequest request{command.PdfPath, command.PageSize, {}};
-  for (const std::string& line : *lines) request.Lines.push_back(DisplayText(line));
+  for (const std::string& line : lines.Lines)
+    request.Lines.push_back(DisplayText(line));
   std::string error;
   if (!WriteReportPdf(request, error)) {
     PrintError(error);

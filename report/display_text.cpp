@@ -88,10 +88,14 @@ std::u32string DisplayText(std::string_view bytes) {
 }
 
 std::string DisplayTextUtf8(std::string_view bytes) {
-  const auto& table = Utf8Table();
   std::string text;
-  text.reserve(bytes.size());
-  for (const char byte : bytes)
-    text += table[static_cast<unsigned char>(byte)];
+  AppendDisplayTextUtf8(text, bytes);
   return text;
+}
+
+void AppendDisplayTextUtf8(std::string& out, std::string_view bytes) {
+  const auto& table = Utf8Table();
+  out.reserve(out.size() + bytes.size());
+  for (const char byte : bytes)
+    out += table[static_cast<unsigned char>(byte)];
 }

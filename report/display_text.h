@@ -18,6 +18,9 @@ std::u32string DisplayText(std::string_view bytes);
 // The report text as shown, encoded as UTF-8.
 std::string DisplayTextUtf8(std::string_view bytes);
 
+// The same, appended to out.
+void AppendDisplayTextUtf8(std::string& out, std::string_view bytes);
+
 // UTF-8 text in the report's code page, a character it lacks as "?", the way
 // Windows hands file names to programs that use that code page. Text that is
 // not valid UTF-8 comes back unchanged.

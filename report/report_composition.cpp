@@ -28,23 +28,34 @@ std::string OverdrivePercent(std::uint8_t stored) {
   return Percent(stored <= 100 ? stored : 100 - stored);
 }
 
+// The label padded on the right, the value on the left, neither cut.
+void AppendReportLine(std::string& line, std::string_view label, std::string_view value) {
+  const std::size_t labelSpaces = label.size() < LabelWidth ? LabelWidth - label.size() : 0;
+  const std::size_t valueSpaces = value.size() < ValueWidth ? ValueWidth - value.size() : 0;
+  line.append(label).append(labelSpaces + valueSpaces, ' ').append(value);
+}
+
 void Value(LineList& lines, std::string_view label, std::string_view value) {
-  lines.Append(ReportLine(label, value));
+  // Every line of every report is built here: one buffer serves them all.
+  thread_local std::string line;
+  line.clear();
+  AppendReportLine(line, label, value);
+  lines.Append(line);
 }
 
-void Whole(LineList& lines, std::string line) {
-  lines.Append(std::move(line));
+void Whole(LineList& lines, std::string_view line) {
+  lines.Append(line);
 }
 
-void Section(LineList& lines, std::string heading) {
+void Section(LineList& lines, std::string_view heading) {
   Whole(lines, " ");
-  Whole(lines, std::move(heading));
+  Whole(lines, heading);
   Whole(lines, " ");
 }
 
-void AddMaterialSection(const CalibrationRecord& record, std::string heading, MaterialMode mode,
-                        LineList& lines) {
-  Section(lines, std::move(heading));
+void AddMaterialSection(const CalibrationRecord& record, std::string_view heading,
+                        MaterialMode mode, LineList& lines) {
+  Section(lines, heading);
   for (std::size_t n = 1; n <= CalibrationRecord::MaterialCount; ++n) {
     AddMaterialLines(record.Materials(n), mode, lines);
     Whole(lines, " ");
@@ -54,13 +65,9 @@ void AddMaterialSection(const CalibrationRecord& record, std::string heading, Ma
 }  // namespace
 
 std::string ReportLine(std::string_view label, std::string_view value) {
-  // PadRight of the label followed by PadLeft of the value, built in one
-  // allocation: this runs for every line of every report.
-  const std::size_t labelSpaces = label.size() < LabelWidth ? LabelWidth - label.size() : 0;
-  const std::size_t valueSpaces = value.size() < ValueWidth ? ValueWidth - value.size() : 0;
+  // PadRight of the label followed by PadLeft of the value.
   std::string line;
-  line.reserve(label.size() + labelSpaces + valueSpaces + value.size());
-  line.append(label).append(labelSpaces, ' ').append(valueSpaces, ' ').append(value);
+  AppendReportLine(line, label, value);
   return line;
 }
 

@@ -11,9 +11,9 @@
 class RecordingLineList : public LineList {
  public:
   void BeginUpdate() override { ++Depth, ++Begins; }
-  void Append(std::string line) override {
+  void Append(std::string_view line) override {
     EXPECT_EQ(Depth, 1);
-    Lines.push_back(std::move(line));
+    Lines.emplace_back(line);
   }
   void EndUpdate() override { --Depth; }
   int Depth = 0;

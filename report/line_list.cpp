@@ -1,0 +1,11 @@
+#include "line_list.h"
+
+#include "display_text.h"
+
+void JoinedLineList::Append(std::string_view line) {
+  if (Coding == Encoding::Utf8)
+    AppendDisplayTextUtf8(Text, line);
+  else
+    Text.append(line);
+  Text.push_back('\n');
+}
