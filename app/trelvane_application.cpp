@@ -7,15 +7,12 @@
 #include <exception>
 
 TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  // The desktop's menu entry, and its icon, for the program's windows.
+  // The desktop's menu entry, and its icon, for the program's windows. The
+  // icon comes from the program itself: looking it up in the icon theme
+  // would cost start-up time for the same picture.
   Q_INIT_RESOURCE(icon);
   setDesktopFileName(QStringLiteral("com.quenlow.Trelvane"));
-  QIcon icon = QIcon::fromTheme(QStringLiteral("com.quenlow.Trelvane"));
-  if (icon.isNull()) {
-    icon.addFile(QStringLiteral(":/app/trelvane-64.png"));
-    icon.addFile(QStringLiteral(":/app/trelvane-256.png"));
-  }
-  setWindowIcon(icon);
+  setWindowIcon(QIcon(QStringLiteral(":/app/trelvane-64.png")));
 }
 
 bool TrelvaneApplication::notify(QObject* receiver, QEvent* event) {

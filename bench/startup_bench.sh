@@ -25,10 +25,10 @@ unset QT_QPA_PLATFORM
 now_ms() { date +%s%3N; }
 
 # Milliseconds from now until a window of that title is mapped, polling the
-# window list as fast as xdotool answers (a few milliseconds).
+# window list every few milliseconds, leaving the processors to the program.
 until_mapped() {
   local start=$1 title=$2
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do :; done
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.005; done
   echo $(($(now_ms) - start))
 }
 
