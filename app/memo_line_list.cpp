@@ -4,10 +4,10 @@
 #include <QTextBlock>
 
 #include "display_text.h"
+#include "u32_text.h"
 
 QString DisplayLine(std::string_view line) {
-  const std::u32string text = DisplayText(line);
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  return ToQString(DisplayText(line));
 }
 
 void MemoLineList::BeginUpdate() {

@@ -15,10 +15,23 @@ TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(
   setWindowIcon(QIcon(QStringLiteral(":/app/trelvane-64.png")));
 }
 
+namespace {
+
+void ShowErrorOf(const std::exception& error) {
+  // Messages are 8-bit text; paths in them are in the file-name encoding.
+  ShowStandardErrorBox(QFile::decodeName(error.what()));
+}
+
+}  // namespace
+
 bool TrelvaneApplication::notify(QObject* receiver, QEvent* event) {
-  bool handled = false;
-  RunHandler([&] { handled = QApplication::notify(receiver, event); });
-  return handled;
+  // Every event passes here: a plain try block, no wrapper to build each time.
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowErrorOf(error);
+    return true;
+  }
 }
 
 QString StandardErrorText(const QString& message) {
@@ -38,7 +51,6 @@ void RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    // Messages are 8-bit text; paths in them are in the file-name encoding.
-    ShowStandardErrorBox(QFile::decodeName(error.what()));
+    ShowErrorOf(error);
   }
 }

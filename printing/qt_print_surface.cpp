@@ -5,19 +5,7 @@
 #include <QPrinter>
 
 #include "print_error.h"
-
-namespace {
-
-QString ToQString(std::u32string_view text) {
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u32string ToU32(const QString& text) {
-  const QList<uint> codes = text.toUcs4();
-  return std::u32string(codes.begin(), codes.end());
-}
-
-}  // namespace
+#include "u32_text.h"
 
 QString PrinterDisplayName(const QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat)

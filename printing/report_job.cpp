@@ -9,16 +9,12 @@
 #include "printer_text_device.h"
 #include "qt_print_surface.h"
 #include "spooler_watch.h"
+#include "u32_text.h"
 
 namespace {
 
 // Qt's font has no "default height": asking for no particular size prints at 10 points.
 constexpr int DefaultPointSize = 10;
-
-std::u32string ToU32(const QString& text) {
-  const QList<uint> codes = text.toUcs4();
-  return std::u32string(codes.begin(), codes.end());
-}
 
 // The job needs a file to print to or a printer queue that exists. Qt turns
 // a printer it cannot find into PDF output without a file.
@@ -39,7 +35,7 @@ void PrintReportJob(PrinterObject printer, const QStringList& lines) {
   const SpoolerWatch spooler(printer.Printer);
   QtPrintSurface surface(printer.Printer, QPen(Qt::black, 1, Qt::SolidLine));
   if (const std::optional<std::u32string> face = ChooseFontFace(surface.FontNames()))
-    printer.Font.setFamily(QString::fromUcs4(face->data(), static_cast<qsizetype>(face->size())));
+    printer.Font.setFamily(ToQString(*face));
   printer.Font.setFixedPitch(true);
   printer.Font.setStyleHint(QFont::TypeWriter);
   printer.Font.setBold(false);

@@ -11,6 +11,7 @@
 
 #include "report_job.h"
 #include "report_pdf.h"
+#include "u32_text.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ extern "C" __attribute__((visibility("default"))) bool TrelvaneWriteReportPdf(
     QFont font;
     QStringList lines;
     for (const std::u32string& line : request.Lines)
-      lines.append(QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size())));
+      lines.append(ToQString(line));
     PrintReportJob({printer, font}, lines);
     return true;
   } catch (const std::exception& failure) {

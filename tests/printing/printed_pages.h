@@ -11,6 +11,7 @@
 #include <string>
 
 #include "printer_text_device.h"
+#include "u32_text.h"
 
 // The lines of text in a PDF, read back with pdftotext at the report font's
 // pitch, with the margin's indent and trailing blanks removed. Lines without
@@ -77,9 +78,7 @@ class PageCountingSurface : public PrintSurface {
   std::int32_t PrintableWidth() override { return Page.width(); }
   std::int32_t PrintableHeight() override { return Page.height(); }
   TextExtent MeasureRun(std::u32string_view run) override {
-    return {Metrics.horizontalAdvance(
-                QString::fromUcs4(run.data(), static_cast<qsizetype>(run.size()))),
-            Metrics.height()};
+    return {Metrics.horizontalAdvance(ToQString(run)), Metrics.height()};
   }
   FontMetrics TextMetrics() override { return {Metrics.height(), Metrics.averageCharWidth()}; }
   void DrawRun(std::int32_t, std::int32_t, std::u32string_view) override {}
@@ -99,8 +98,7 @@ inline int ExpectedPageCount(QPrinter& printer, const QFont& font, const QString
   PrinterTextDevice device;
   device.Open(surface, U"");
   for (const QString& line : lines) {
-    const QList<uint> codes = line.toUcs4();
-    device.Write(std::u32string(codes.begin(), codes.end()));
+    device.Write(ToU32(line));
     device.Write(U"\r\n");
   }
   device.Close();

@@ -11,16 +11,15 @@
 #include "line_list.h"
 #include "report_composition.h"
 #include "temp_dir.h"
+#include "u32_text.h"
 
 // The report of a calibration file as the report view shows it.
 inline QStringList ReportAsShown(const std::string& path, bool showMaterials) {
   VectorLineList report;
   ShowCalibrationFile(path, showMaterials, report);
   QStringList lines;
-  for (const std::string& line : report.Lines) {
-    const std::u32string shown = DisplayText(line);
-    lines.append(QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size())));
-  }
+  for (const std::string& line : report.Lines)
+    lines.append(ToQString(DisplayText(line)));
   return lines;
 }
 
