@@ -1,6 +1,6 @@
-#include "directory_setting.h"
+#include "app/directory_setting.h"
 
-#include "settings_store.h"
+#include "app/settings_store.h"
 
 namespace {
 

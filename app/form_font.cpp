@@ -1,4 +1,4 @@
-#include "form_font.h"
+#include "app/form_font.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Trelvane: shows a spreader controller's calibration file as a report.
 
-#include "trelvane_application.h"
-#include "trelvane_form.h"
+#include "app/trelvane_application.h"
+#include "app/trelvane_form.h"
 
 int main(int argc, char** argv) {
   TrelvaneApplication application(argc, argv);

@@ -1,10 +1,10 @@
-#include "memo_line_list.h"
+#include "app/memo_line_list.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "display_text.h"
-#include "u32_text.h"
+#include "printing/u32_text.h"
+#include "report/display_text.h"
 
 QString DisplayLine(std::string_view line) {
   return ToQString(DisplayText(line));

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "line_list.h"
+#include "report/line_list.h"
 
 class QPlainTextEdit;
 

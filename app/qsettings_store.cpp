@@ -1,4 +1,4 @@
-#include "qsettings_store.h"
+#include "app/qsettings_store.h"
 
 #include <QDataStream>
 #include <QDateTime>

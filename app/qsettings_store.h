@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "settings_store.h"
+#include "app/settings_store.h"
 
 class QSettings;
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "settings_store.h"
+#include "app/settings_store.h"
 
 namespace {
 

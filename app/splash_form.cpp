@@ -1,4 +1,4 @@
-#include "splash_form.h"
+#include "app/splash_form.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "form_font.h"
-#include "transparent_picture.h"
+#include "app/form_font.h"
+#include "printing/transparent_picture.h"
 
 namespace {
 

@@ -1,3 +1,3 @@
-#include "system_parameters.h"
+#include "app/system_parameters.h"
 
 TSystemParameters SystemParameters;

@@ -1,4 +1,4 @@
-#include "trelvane_application.h"
+#include "app/trelvane_application.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "trelvane_form.h"
+#include "app/trelvane_form.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,16 +14,16 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "directory_setting.h"
-#include "file_info.h"
-#include "form_font.h"
-#include "memo_line_list.h"
-#include "path_text.h"
-#include "print_command.h"
-#include "report_composition.h"
-#include "splash_form.h"
-#include "system_parameters.h"
-#include "trelvane_application.h"
+#include "app/directory_setting.h"
+#include "app/form_font.h"
+#include "app/memo_line_list.h"
+#include "app/splash_form.h"
+#include "app/system_parameters.h"
+#include "app/trelvane_application.h"
+#include "printing/print_command.h"
+#include "report/file_info.h"
+#include "report/path_text.h"
+#include "report/report_composition.h"
 
 TTrelvaneForm* TrelvaneForm = nullptr;
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "memo_line_list.h"
-#include "report_composition.h"
+#include "app/memo_line_list.h"
+#include "report/report_composition.h"
 
 namespace {
 

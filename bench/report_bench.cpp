@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "calibration_record.h"
-#include "line_list.h"
-#include "report_composition.h"
+#include "report/calibration_record.h"
+#include "report/line_list.h"
+#include "report/report_composition.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "display_text.h"
-#include "file_info.h"
-#include "line_list.h"
-#include "pdf_output.h"
-#include "report_composition.h"
-#include "standard_streams.h"
+#include "cli/command_line.h"
+#include "cli/pdf_output.h"
+#include "cli/standard_streams.h"
+#include "report/display_text.h"
+#include "report/file_info.h"
+#include "report/line_list.h"
+#include "report/report_composition.h"
 
 namespace {
 

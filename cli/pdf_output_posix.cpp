@@ -4,7 +4,7 @@
 #include <array>
 #include <filesystem>
 
-#include "pdf_output.h"
+#include "cli/pdf_output.h"
 
 namespace {
 

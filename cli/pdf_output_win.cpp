@@ -1,4 +1,4 @@
-#include "pdf_output.h"
+#include "cli/pdf_output.h"
 
 bool WriteReportPdf(const ReportPdfRequest&, std::string& error) {
   error = "PDF output is not available in this build";

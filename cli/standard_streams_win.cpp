@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "standard_streams.h"
+#include "cli/standard_streams.h"
 
 // The C run-time opens the standard streams in text mode, which writes every
 // "\n" as "\r\n" and would change the report's bytes.

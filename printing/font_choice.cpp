@@ -1,4 +1,4 @@
-#include "font_choice.h"
+#include "printing/font_choice.h"
 
 #include <algorithm>
 

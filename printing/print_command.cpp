@@ -1,11 +1,11 @@
-#include "print_command.h"
+#include "printing/print_command.h"
 
 #include <QApplication>
 #include <QPrintDialog>
 
-#include "print_form.h"
-#include "printer_object.h"
-#include "report_job.h"
+#include "printing/print_form.h"
+#include "printing/printer_object.h"
+#include "printing/report_job.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "print_form.h"
+#include "printing/print_form.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
-#include "transparent_picture.h"
+#include "printing/transparent_picture.h"
 
 TPrintForm* PrintForm = nullptr;
 

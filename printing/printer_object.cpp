@@ -1,4 +1,4 @@
-#include "printer_object.h"
+#include "printing/printer_object.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

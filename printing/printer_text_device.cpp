@@ -1,4 +1,4 @@
-#include "printer_text_device.h"
+#include "printing/printer_text_device.h"
 
 #include <algorithm>
 #include <cstddef>

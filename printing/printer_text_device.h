@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "print_surface.h"
+#include "printing/print_surface.h"
 
 // Line-oriented text output onto a print surface: characters flow left to
 // right, a line too wide for the page continues on the next line, and a new

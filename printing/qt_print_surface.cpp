@@ -1,11 +1,11 @@
-#include "qt_print_surface.h"
+#include "printing/qt_print_surface.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPrinter>
 
-#include "print_error.h"
-#include "u32_text.h"
+#include "printing/print_error.h"
+#include "printing/u32_text.h"
 
 QString PrinterDisplayName(const QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat)

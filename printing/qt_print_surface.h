@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "print_surface.h"
+#include "printing/print_surface.h"
 
 class QPrinter;
 

@@ -1,15 +1,15 @@
-#include "report_job.h"
+#include "printing/report_job.h"
 
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "font_choice.h"
-#include "print_error.h"
-#include "printer_text_device.h"
-#include "qt_print_surface.h"
-#include "spooler_watch.h"
-#include "u32_text.h"
+#include "printing/font_choice.h"
+#include "printing/print_error.h"
+#include "printing/printer_text_device.h"
+#include "printing/qt_print_surface.h"
+#include "printing/spooler_watch.h"
+#include "printing/u32_text.h"
 
 namespace {
 

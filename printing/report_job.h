@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "printer_object.h"
+#include "printing/printer_object.h"
 
 // The job title under which the print spooler lists the report.
 inline constexpr char16_t ReportJobTitle[] = u"Dezezuvo Trelvane";

@@ -9,9 +9,9 @@
 #include <exception>
 #include <memory>
 
-#include "report_job.h"
-#include "report_pdf.h"
-#include "u32_text.h"
+#include "printing/report_job.h"
+#include "printing/report_pdf.h"
+#include "printing/u32_text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <QPrinter>
 
-#include "print_error.h"
-#include "spooler_watch.h"
+#include "printing/print_error.h"
+#include "printing/spooler_watch.h"
 
 namespace {
 

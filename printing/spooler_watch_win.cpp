@@ -1,4 +1,4 @@
-#include "spooler_watch.h"
+#include "printing/spooler_watch.h"
 
 #include <QPrinter>
 

@@ -1,4 +1,4 @@
-#include "transparent_picture.h"
+#include "printing/transparent_picture.h"
 
 #include <QBitmap>
 #include <QImage>

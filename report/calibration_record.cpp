@@ -1,8 +1,8 @@
-#include "calibration_record.h"
+#include "report/calibration_record.h"
 
 #include <stdexcept>
 
-#include "file_reading.h"
+#include "report/file_reading.h"
 
 MaterialEntry CalibrationRecord::Materials(std::size_t n) const {
   if (n < 1 || n > MaterialCount)

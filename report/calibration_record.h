@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "byte_image.h"
+#include "report/byte_image.h"
 
 // One device's trim settings, 18 bytes, every byte used.
 class DeviceBlock : public ByteImage<18> {

@@ -1,4 +1,4 @@
-#include "file_info.h"
+#include "report/file_info.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
-#include "file_info.h"
+#include "report/file_info.h"
 
 std::optional<DosDateTime> LocalDosTimeOfFile(const std::string& name) {
   // stat follows links; only a regular file counts, so that a FIFO, socket or

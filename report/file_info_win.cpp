@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "file_info.h"
+#include "report/file_info.h"
 
 std::optional<DosDateTime> LocalDosTimeOfFile(const std::string& name) {
   WIN32_FIND_DATAA entry{};

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "file_reading.h"
+#include "report/file_reading.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "file_reading.h"
+#include "report/file_reading.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "line_list.h"
+#include "report/line_list.h"
 
-#include "display_text.h"
+#include "report/display_text.h"
 
 void JoinedLineList::Append(std::string_view line) {
   if (Coding == Encoding::Utf8)

@@ -1,6 +1,6 @@
-#include "path_text.h"
+#include "report/path_text.h"
 
-#include "display_text.h"
+#include "report/display_text.h"
 
 std::string FileNameOfPath(const std::string& path) {
   const std::size_t last = path.find_last_of(PathSeparators);

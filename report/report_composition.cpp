@@ -1,10 +1,10 @@
-#include "report_composition.h"
+#include "report/report_composition.h"
 
 #include <span>
 
-#include "file_info.h"
-#include "path_text.h"
-#include "text_format.h"
+#include "report/file_info.h"
+#include "report/path_text.h"
+#include "report/text_format.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "calibration_record.h"
-#include "line_list.h"
+#include "report/calibration_record.h"
+#include "report/line_list.h"
 
 inline constexpr std::array<std::string_view, 2> NoYesNames = {"No", "Yes"};
 inline constexpr std::array<std::string_view, 3> BlastModeNames = {"Timed", "Toggle", "Momentary"};

@@ -1,4 +1,4 @@
-#include "text_format.h"
+#include "report/text_format.h"
 
 #include <array>
 #include <charconv>

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "main_window_fixture.h"
+#include "tests/app/main_window_fixture.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The directory memory's cases, shared by every kind of settings store: a
 // store's test file instantiates DirectoryMemory with its StoreUnderTest.
 
-#include "directory_setting.h"
+#include "app/directory_setting.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "faulty_store.h"
-#include "store_under_test.h"
-#include "system_parameters.h"
+#include "app/system_parameters.h"
+#include "tests/app/faulty_store.h"
+#include "tests/app/store_under_test.h"
 
 namespace {
 

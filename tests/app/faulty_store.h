@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "settings_store.h"
+#include "app/settings_store.h"
 
 enum class StoreOperation { CanOpenKey, CreateKey, OpenKey, FetchValue, WriteString };
 

@@ -17,15 +17,15 @@
 #include <memory>
 #include <string>
 
-#include "calibration_bytes.h"
-#include "directory_setting.h"
-#include "memo_line_list.h"
-#include "modal.h"
-#include "report_as_shown.h"
-#include "report_composition.h"
-#include "system_parameters.h"
-#include "temp_dir.h"
-#include "trelvane_form.h"
+#include "app/directory_setting.h"
+#include "app/memo_line_list.h"
+#include "app/system_parameters.h"
+#include "app/trelvane_form.h"
+#include "report/report_composition.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/modal.h"
+#include "tests/support/report_as_shown.h"
+#include "tests/support/temp_dir.h"
 
 inline const std::string KeyName = "Trelvane";
 inline const std::string ValueName = "Calibration Directory";

@@ -1,7 +1,7 @@
 // The QSettings store: the shared directory-memory cases on real files, and
 // what only a settings file can show.
 
-#include "qsettings_store.h"
+#include "app/qsettings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 #include <sstream>
 #include <thread>
 
-#include "child_process.h"
-#include "directory_setting.h"
-#include "store_under_test.h"
-#include "temp_dir.h"
-#include "unprivileged.h"
+#include "app/directory_setting.h"
+#include "tests/app/store_under_test.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 

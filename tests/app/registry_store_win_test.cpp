@@ -10,9 +10,9 @@
 #include <atomic>
 #include <string>
 
-#include "directory_setting.h"
-#include "settings_store.h"
-#include "store_under_test.h"
+#include "app/directory_setting.h"
+#include "app/settings_store.h"
+#include "tests/app/store_under_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "splash_form.h"
+#include "app/splash_form.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "modal.h"
+#include "tests/support/modal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "trelvane_form.h"
+#include "app/trelvane_form.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,19 +20,19 @@
 #include <functional>
 #include <memory>
 
-#include "calibration_bytes.h"
-#include "directory_setting.h"
-#include "main_window_fixture.h"
-#include "memo_line_list.h"
-#include "modal.h"
-#include "print_command.h"
-#include "printed_pages.h"
-#include "printer_object.h"
-#include "qt_printers.h"
-#include "report_composition.h"
-#include "system_parameters.h"
-#include "temp_dir.h"
-#include "trelvane_application.h"
+#include "app/directory_setting.h"
+#include "app/memo_line_list.h"
+#include "app/system_parameters.h"
+#include "app/trelvane_application.h"
+#include "printing/print_command.h"
+#include "printing/printer_object.h"
+#include "report/report_composition.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/printing/printed_pages.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/modal.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "calibration_bytes.h"
-#include "child_process.h"
-#include "temp_dir.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "calibration_bytes.h"
-#include "child_process.h"
-#include "line_list.h"
-#include "report_composition.h"
-#include "temp_dir.h"
-#include "text_format.h"
+#include "report/line_list.h"
+#include "report/report_composition.h"
+#include "report/text_format.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 // These tests run with TZ=UTC and LC_ALL=C.
 namespace {

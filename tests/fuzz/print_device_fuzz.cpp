@@ -12,8 +12,8 @@
 #include <limits>
 #include <string>
 
-#include "fuzz_check.h"
-#include "printer_text_device.h"
+#include "printing/printer_text_device.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 

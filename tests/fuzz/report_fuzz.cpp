@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "calibration_record.h"
-#include "fuzz_check.h"
-#include "line_list.h"
-#include "report_composition.h"
+#include "report/calibration_record.h"
+#include "report/line_list.h"
+#include "report/report_composition.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 

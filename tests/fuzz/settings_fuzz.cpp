@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "directory_setting.h"
-#include "fuzz_check.h"
-#include "qsettings_store.h"
+#include "app/directory_setting.h"
+#include "app/qsettings_store.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "print_command.h"
+#include "printing/print_command.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,18 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "calibration_bytes.h"
-#include "display_text.h"
-#include "modal.h"
-#include "print_error.h"
-#include "print_form.h"
-#include "printed_pages.h"
-#include "printer_object.h"
-#include "qt_printers.h"
-#include "report_as_shown.h"
-#include "report_composition.h"
-#include "report_job.h"
-#include "temp_dir.h"
+#include "printing/print_error.h"
+#include "printing/print_form.h"
+#include "printing/printer_object.h"
+#include "printing/report_job.h"
+#include "report/display_text.h"
+#include "report/report_composition.h"
+#include "tests/printing/printed_pages.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/modal.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/report_as_shown.h"
+#include "tests/support/temp_dir.h"
 
 // These tests print into PDF files, offscreen, with no print spooler around.
 namespace {

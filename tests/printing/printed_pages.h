@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <string>
 
-#include "printer_text_device.h"
-#include "u32_text.h"
+#include "printing/printer_text_device.h"
+#include "printing/u32_text.h"
 
 // The lines of text in a PDF, read back with pdftotext at the report font's
 // pitch, with the margin's indent and trailing blanks removed. Lines without

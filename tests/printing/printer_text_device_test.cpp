@@ -1,4 +1,4 @@
-#include "printer_text_device.h"
+#include "printing/printer_text_device.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "recording_print_surface.h"
+#include "tests/printing/recording_print_surface.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "print_surface.h"
+#include "printing/print_surface.h"
 
 // One run as it was drawn. Page 0 is the job's first page.
 struct DrawnRun {

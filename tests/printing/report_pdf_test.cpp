@@ -6,14 +6,14 @@
 #include <QPrinter>
 #include <QProcess>
 
-#include "calibration_bytes.h"
-#include "child_process.h"
-#include "display_text.h"
-#include "printed_pages.h"
-#include "qt_printers.h"
-#include "report_as_shown.h"
-#include "report_composition.h"
-#include "temp_dir.h"
+#include "report/display_text.h"
+#include "report/report_composition.h"
+#include "tests/printing/printed_pages.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/child_process.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/report_as_shown.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

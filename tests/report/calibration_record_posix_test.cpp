@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "calibration_bytes.h"
-#include "calibration_record.h"
-#include "file_reading.h"
-#include "temp_dir.h"
-#include "unprivileged.h"
+#include "report/calibration_record.h"
+#include "report/file_reading.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calibration_record.h"
+#include "report/calibration_record.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "calibration_bytes.h"
-#include "file_reading.h"
-#include "temp_dir.h"
+#include "report/file_reading.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

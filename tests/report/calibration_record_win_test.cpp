@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "calibration_bytes.h"
-#include "calibration_record.h"
-#include "file_reading.h"
-#include "temp_dir.h"
+#include "report/calibration_record.h"
+#include "report/file_reading.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "file_info.h"
-#include "temp_dir.h"
+#include "report/file_info.h"
+#include "tests/support/temp_dir.h"
 
 // These tests run with TZ=UTC, so local time is the stored time.
 namespace {

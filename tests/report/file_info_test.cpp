@@ -1,11 +1,11 @@
-#include "file_info.h"
+#include "report/file_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 // These tests run with TZ=UTC, so local time is the stored time.
 namespace {

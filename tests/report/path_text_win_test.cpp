@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "path_text.h"
+#include "report/path_text.h"
 
 namespace {
 

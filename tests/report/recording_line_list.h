@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "line_list.h"
+#include "report/line_list.h"
 
 // Counts the update brackets and refuses lines outside them.
 class RecordingLineList : public LineList {

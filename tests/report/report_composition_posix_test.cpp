@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "calibration_bytes.h"
-#include "file_reading.h"
-#include "recording_line_list.h"
-#include "report_composition.h"
-#include "temp_dir.h"
-#include "text_format.h"
-#include "unprivileged.h"
+#include "report/file_reading.h"
+#include "report/report_composition.h"
+#include "report/text_format.h"
+#include "tests/report/recording_line_list.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 // These tests run with TZ=UTC and LC_ALL=C.
 namespace {

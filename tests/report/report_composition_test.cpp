@@ -1,15 +1,15 @@
-#include "report_composition.h"
+#include "report/report_composition.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "calibration_bytes.h"
-#include "file_info.h"
-#include "recording_line_list.h"
-#include "temp_dir.h"
-#include "text_format.h"
+#include "report/file_info.h"
+#include "report/text_format.h"
+#include "tests/report/recording_line_list.h"
+#include "tests/support/calibration_bytes.h"
+#include "tests/support/temp_dir.h"
 
 // These tests run with TZ=UTC and LC_ALL=C.
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "line_list.h"
-#include "report_composition.h"
-#include "temp_dir.h"
-#include "text_format.h"
+#include "report/line_list.h"
+#include "report/report_composition.h"
+#include "report/text_format.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "report_composition.h"
-#include "sample_files.h"
-#include "text_format.h"
+#include "report/report_composition.h"
+#include "report/text_format.h"
+#include "tests/support/sample_files.h"
 
 namespace {
 

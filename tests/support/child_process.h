@@ -13,7 +13,7 @@ struct ProcessResult {
 // program to its end with the given arguments and captures what it writes;
 // stdout goes to stdoutPath instead when one is given. Standard input is empty.
 #ifdef _WIN32
-#include "child_process_win.h"
+#include "tests/support/child_process_win.h"
 #else
-#include "child_process_posix.h"
+#include "tests/support/child_process_posix.h"
 #endif

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 // One argument quoted so that the C run-time's command-line parsing gives it
 // back unchanged: backslashes double only where a quote follows them.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "sample_files.h"
+#include "tests/support/sample_files.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

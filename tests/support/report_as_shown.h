@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "display_text.h"
-#include "line_list.h"
-#include "report_composition.h"
-#include "temp_dir.h"
-#include "u32_text.h"
+#include "printing/u32_text.h"
+#include "report/display_text.h"
+#include "report/line_list.h"
+#include "report/report_composition.h"
+#include "tests/support/temp_dir.h"
 
 // The report of a calibration file as the report view shows it.
 inline QStringList ReportAsShown(const std::string& path, bool showMaterials) {

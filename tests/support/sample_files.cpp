@@ -1,6 +1,6 @@
-#include "sample_files.h"
+#include "tests/support/sample_files.h"
 
-#include "calibration_bytes.h"
+#include "tests/support/calibration_bytes.h"
 
 namespace {
 
