@@ -30,8 +30,10 @@ package: deps
 	cmake --preset package
 	cmake --build --preset package
 
-bench: build
+bench: deps
 	scripts/install-deps.sh bench
+	cmake --preset default
+	cmake --build --preset default
 	build/default/bench/trelvane_bench
 	build/default/bench/trelvane_load_bench
 	bench/cli_bench.sh build/default/cli/trelvane-report

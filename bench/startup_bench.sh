@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Start-up under Xvfb: from process start to the splash mapped, and from the
-# Enter that closes the splash to the main window mapped, against a minimal Qt
-# Widgets program that shows one empty window; and the peak memory of each.
+# Start-up under Xvfb, timed from the X server's own map and damage events
+# (bench/window_timer): from process start to the splash mapped and drawn, and
+# from the Enter that closes the splash to the main window mapped and drawn,
+# against a minimal Qt Widgets program that shows one empty window; and the
+# peak memory of each once its window is drawn. Runs alternate between the
+# two programs so that a change of machine speed falls on both.
 #   bench/startup_bench.sh BUILD_DIR [runs]
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-10}
+timer=$build/bench/window_timer
 work=$(mktemp -d)
 xvfb=""
 cleanup() {
@@ -22,50 +26,35 @@ export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-now_ms() { date +%s%3N; }
-
-# Milliseconds from now until a window of that title is mapped, polling the
-# window list every few milliseconds, leaving the processors to the program.
-until_mapped() {
-  local start=$1 title=$2
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.005; done
-  echo $(($(now_ms) - start))
-}
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-: > "$work/minimal" ; : > "$work/splash" ; : > "$work/main"
+: > "$work/minimal"
+: > "$work/trelvane"
 for _ in $(seq "$runs"); do
-  start=$(now_ms)
-  "$build/bench/minimal_window" & pid=$!
-  until_mapped "$start" "Minimal window" >> "$work/minimal"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-
-  start=$(now_ms)
-  "$build/app/trelvane" & pid=$!
-  until_mapped "$start" "Dezezuvo Trelvane" >> "$work/splash"
-  start=$(now_ms)
-  xdotool key Return
-  until_mapped "$start" "Trelvane v2.0" >> "$work/main"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  "$timer" "Minimal window" -- "$build/bench/minimal_window" >> "$work/minimal"
+  "$timer" "Dezezuvo Trelvane" --key Return "Trelvane v2.0" -- "$build/app/trelvane" \
+    >> "$work/trelvane"
 done
 
-minimal=$(median < "$work/minimal")
-splash=$(median < "$work/splash")
-main=$(median < "$work/main")
-echo "median of $runs runs:"
-echo "  minimal Qt window, start to window shown:   ${minimal} ms"
-echo "  trelvane, start to splash shown:             ${splash} ms ($(echo "scale=2; $splash / $minimal" | bc) x the minimal window)"
-echo "  trelvane, Enter on the splash to main window: ${main} ms"
-
-# Peak memory: each program shown, then closed.
-peak() {
-  /usr/bin/time -f "%M" -o "$work/rss" "$@" & local pid=$!
-  sleep 1.5
-  xdotool key Return 2>/dev/null; sleep 1
-  pkill -P "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  cat "$work/rss" | tail -n 1
+# median FILE TITLE COLUMN: the median of one column of one window's rows.
+median() {
+  awk -F '\t' -v title="$2" -v column="$3" '$1 == title {print $column}' "$1" |
+    sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }
-echo "  peak memory, minimal window: $(peak "$build/bench/minimal_window") KiB"
-echo "  peak memory, trelvane:       $(peak "$build/app/trelvane") KiB"
+ratio() { echo "scale=2; $1 / $2" | bc; }
+
+minimal_mapped=$(median "$work/minimal" "Minimal window" 2)
+minimal_drawn=$(median "$work/minimal" "Minimal window" 3)
+minimal_peak=$(median "$work/minimal" "Minimal window" 4)
+splash_mapped=$(median "$work/trelvane" "Dezezuvo Trelvane" 2)
+splash_drawn=$(median "$work/trelvane" "Dezezuvo Trelvane" 3)
+main_mapped=$(median "$work/trelvane" "Trelvane v2.0" 2)
+main_drawn=$(median "$work/trelvane" "Trelvane v2.0" 3)
+main_peak=$(median "$work/trelvane" "Trelvane v2.0" 4)
+
+echo "medians of $runs alternating runs, from the X server's map and damage events:"
+echo "  minimal Qt window, start to mapped / drawn:    ${minimal_mapped} / ${minimal_drawn} ms"
+echo "  trelvane, start to splash mapped / drawn:      ${splash_mapped} / ${splash_drawn} ms" \
+  "($(ratio "$splash_mapped" "$minimal_mapped") / $(ratio "$splash_drawn" "$minimal_drawn") x the minimal window)"
+echo "  trelvane, Enter to main window mapped / drawn: ${main_mapped} / ${main_drawn} ms"
+echo "  peak memory, minimal window drawn:             ${minimal_peak} KiB"
+echo "  peak memory, trelvane main window drawn:       ${main_peak} KiB" \
+  "($(ratio "$main_peak" "$minimal_peak") x)"

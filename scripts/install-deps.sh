@@ -22,7 +22,7 @@ packages=(
 # Only for `make bench` and `make fuzz`, which ask for them.
 for group in "$@"; do
   case "$group" in
-    bench) packages+=(hyperfine enscript paps ghostscript bc time) ;;
+    bench) packages+=(hyperfine enscript paps ghostscript bc time libxdamage-dev libxtst-dev) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
