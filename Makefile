@@ -14,8 +14,12 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-run: build
-	scripts/run.sh build/default
+# Only the programs, without -Werror: a newer compiler's new warning must not
+# stop a first start.
+run: deps
+	cmake --preset run
+	cmake --build --preset run
+	scripts/run.sh build/run
 
 test: build package
 	ctest --preset default
