@@ -1,4 +1,5 @@
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <string>
@@ -11,23 +12,58 @@
 
 namespace {
 
+// The spooler's library, loaded when a job goes to a queue rather than linked:
+// linking would load it, and Kerberos, GnuTLS and Avahi behind it, at every
+// start of the program.
+struct CupsLibrary {
+  decltype(&cupsGetNamedDest) GetNamedDest = nullptr;
+  decltype(&cupsGetOption) GetOption = nullptr;
+  decltype(&cupsFreeDests) FreeDests = nullptr;
+  decltype(&cupsGetJobs2) GetJobs2 = nullptr;
+  decltype(&cupsFreeJobs) FreeJobs = nullptr;
+  decltype(&cupsLastErrorString) LastErrorString = nullptr;
+};
+
+template <typename Function>
+bool Resolve(void* handle, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(handle, name));
+  return function != nullptr;
+}
+
+const CupsLibrary& Cups() {
+  static const CupsLibrary library = [] {
+    CupsLibrary cups;
+    void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr || !(Resolve(handle, "cupsGetNamedDest", cups.GetNamedDest) &&
+                               Resolve(handle, "cupsGetOption", cups.GetOption) &&
+                               Resolve(handle, "cupsFreeDests", cups.FreeDests) &&
+                               Resolve(handle, "cupsGetJobs2", cups.GetJobs2) &&
+                               Resolve(handle, "cupsFreeJobs", cups.FreeJobs) &&
+                               Resolve(handle, "cupsLastErrorString", cups.LastErrorString)))
+      throw PrintError("The print spooler cannot be reached: libcups.so.2 could not be loaded");
+    return cups;
+  }();
+  return library;
+}
+
 // The highest job number the queue has known, or -1 when the spooler cannot
 // be asked.
 int LastJobOf(const QString& queue) {
   cups_job_t* jobs = nullptr;
   const int count =
-      cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+      Cups().GetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
   if (count < 0)
     return -1;
   int last = 0;
   for (int i = 0; i < count; ++i)
     last = std::max(last, jobs[i].id);
-  cupsFreeJobs(count, jobs);
+  Cups().FreeJobs(count, jobs);
   return last;
 }
 
 std::string SpoolerError() {
-  return cupsLastErrorString() != nullptr ? cupsLastErrorString() : "unknown error";
+  const char* error = Cups().LastErrorString();
+  return error != nullptr ? error : "unknown error";
 }
 
 }  // namespace
@@ -37,13 +73,13 @@ SpoolerWatch::SpoolerWatch(const QPrinter& printer) {
     return;
   Queue = printer.printerName();
   cups_dest_t* destination =
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, Queue.toUtf8().constData(), nullptr);
+      Cups().GetNamedDest(CUPS_HTTP_DEFAULT, Queue.toUtf8().constData(), nullptr);
   if (destination == nullptr)
     throw PrintError("Printer selected is not valid");
   const char* accepting =
-      cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
+      Cups().GetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
   const bool rejects = accepting != nullptr && std::string_view(accepting) == "false";
-  cupsFreeDests(1, destination);
+  Cups().FreeDests(1, destination);
   if (rejects)
     throw PrintError("The printer " + Queue.toStdString() + " is not accepting jobs");
   LastJobBefore = LastJobOf(Queue);
