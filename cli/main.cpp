@@ -13,6 +13,7 @@
 #include "report/file_info.h"
 #include "report/line_list.h"
 #include "report/report_composition.h"
+#include "report/version_text.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command.Version) {
-    std::printf("%s %s\n", ProgramName, TRELVANE_VERSION);
+    std::fputs(VersionText(ProgramName, TRELVANE_VERSION).c_str(), stdout);
     return 0;
   }
   return command.PdfPath.empty() ? WriteText(command) : WritePdf(command);

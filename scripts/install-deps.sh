@@ -15,8 +15,8 @@ packages=(
   poppler-utils imagemagick
   # the Windows build of the Qt-free parts, and Wine to run its tests
   g++-mingw-w64-x86-64-posix googletest wine wine64
-  # the man page, the Debian package and the checks of the installed files
-  help2man dpkg-dev file desktop-file-utils appstream
+  # the man page, the Debian package and the checks of the package and its installed files
+  help2man dpkg-dev file desktop-file-utils appstream lintian
 )
 
 # Only for `make bench` and `make fuzz`, which ask for them.

@@ -72,9 +72,24 @@ for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libcups2
     || fail "Depends lacks $needed: $depends"
 done
 
-# --- Install it as a user would: apt brings what it depends on. A copy that
-# apt's download user may read keeps apt from warning about it.
+# A copy that others may read: lintian runs as an ordinary user, and apt's
+# download user would warn about a file it cannot read.
 cp "$deb" "$work/"
+chmod 644 "$work/$(basename "$deb")"
+
+# Debian's own checks of the package: any error or warning fails; notes for
+# information stay in the log. Lintian unpacks what it checks, so not as root.
+# Information left on purpose: binary-has-unneeded-section (CPack strips
+# without removing .comment) and hardening-no-fortify-functions on trelvane,
+# whose calls that have a checked form all copy to buffers of a size the
+# compiler cannot know (see the hardening check below).
+if ! setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH=/usr/bin:/bin HOME=/nonexistent \
+  lintian --fail-on error,warning -EviIL +pedantic "$work/$(basename "$deb")" >"$work/lintian.log" 2>&1; then
+  grep -E '^[EW]: ' "$work/lintian.log" >&2 || cat "$work/lintian.log" >&2
+  fail "lintian finds errors or warnings in the package"
+fi
+
+# --- Install it as a user would: apt brings what it depends on.
 installing=yes
 "${apt[@]}" install "$work/$(basename "$deb")" >"$work/install.log" 2>&1 \
   || { cat "$work/install.log" >&2; fail "apt-get install failed"; }
@@ -105,9 +120,57 @@ for program in /usr/bin/trelvane /usr/bin/trelvane-report "$module"; do
   fi
 done
 
+# --- Hardened as Debian builds its packages: relocations resolved at start
+# and then read-only (BIND_NOW, RELRO), the stack protector, executables
+# loaded at a random address (PIE), and libc's checked functions. Fortifying
+# always takes the checked printf family; other calls only where the compiler
+# knows the size of the buffer.
+elf_files=0
+checked_calls=0
+for path in "${files[@]}"; do
+  [ -f "$path" ] && [ ! -L "$path" ] && readelf -h "$path" >/dev/null 2>&1 || continue
+  elf_files=$((elf_files + 1))
+  dynamic=$(readelf -d -W "$path")
+  grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).* NOW' <<<"$dynamic" || fail "$path: not linked with -z now"
+  readelf -l -W "$path" | grep -q GNU_RELRO || fail "$path: not linked with -z relro"
+  if [[ "$path" == /usr/bin/* ]]; then
+    grep -qE '\(FLAGS_1\).* PIE' <<<"$dynamic" || fail "$path: not a position-independent executable"
+  fi
+  imported=$(readelf --dyn-syms -W "$path" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
+  grep -qx __stack_chk_fail <<<"$imported" || fail "$path: not built with the stack protector"
+  unchecked=$(grep -xE 'v?(d|f|s|sn|as)?printf' <<<"$imported" || true)
+  [ -z "$unchecked" ] || fail "$path: calls unchecked" $unchecked "(not built with _FORTIFY_SOURCE)"
+  if grep -qE '^__.+_chk$' <<<"$(grep -vx __stack_chk_fail <<<"$imported")"; then
+    checked_calls=$((checked_calls + 1))
+  fi
+done
+[ "$elf_files" -ge 3 ] || fail "the hardening check found $elf_files programs, not the three"
+[ "$checked_calls" -gt 0 ] || fail "no installed program calls libc's checked functions (_FORTIFY_SOURCE)"
+
+# --- The licence and the history, where Debian keeps them.
+doc=/usr/share/doc/trelvane
+head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "$doc/copyright is not in the machine-readable format"
+grep -qx 'License: MIT' "$doc/copyright" || fail "$doc/copyright does not name the MIT licence"
+copyright=$(sed -n '0,/^Copyright: /s/^Copyright: //p' "$doc/copyright")
+zcat "$doc/changelog.gz" >"$work/changelog" || fail "$doc/changelog.gz is not a gzip file"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
+  || fail "the changelog's latest entry is not $version"
+release_date=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+changelog_date=$(date -u -d "@$(dpkg-parsechangelog -l "$work/changelog" -S Timestamp)" +%F)
+[ "$changelog_date" = "$release_date" ] \
+  || fail "the changelog's latest entry is dated $changelog_date, the metainfo's release $release_date"
+
 # --- The menu entry, its icon and the metainfo.
 desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate: $metainfo"
+# The one pedantic note left: the component ID has capitals. It is also the
+# desktop entry's and the icon's name, which the program's windows carry, and
+# capitals in the last part of such an ID are common and accepted.
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
+  || { cat "$work/appstream.log" >&2; fail "appstreamcli validate: $metainfo"; }
+if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ': cid-contains-uppercase-letter '; then
+  fail "appstreamcli validate --pedantic has more to say about $metainfo"
+fi
 grep -qx 'Exec=trelvane' "$desktop" || fail "the menu entry does not start trelvane"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
@@ -121,8 +184,15 @@ cd "$work"
 run() {
   env -i PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 TZ=UTC "$@"
 }
-[ "$(run trelvane-report --version)" = "trelvane-report $version" ] \
+# --version: the version, then the copyright of the copyright file, the
+# licence and the disclaimer.
+run trelvane-report --version >version.txt || fail "trelvane-report --version failed"
+[ "$(head -n 1 version.txt)" = "trelvane-report $version" ] \
   || fail "trelvane-report --version does not print $version"
+for line in "Copyright (C) $copyright" "There is NO WARRANTY, to the extent permitted by law."; do
+  grep -qxF "$line" version.txt || fail "trelvane-report --version lacks '$line'"
+done
+grep -q '^License MIT: ' version.txt || fail "trelvane-report --version does not name the MIT licence"
 
 run trelvane-report --materials "$samples/route-7-plow.cal" >report.txt \
   || fail "trelvane-report failed on the installed sample"
@@ -145,6 +215,13 @@ for option in $(run trelvane-report --help | grep -oE -- '--[a-z][a-z-]*' | sort
 done
 zcat /usr/share/man/man1/trelvane.1.gz >trelvane.1
 grep -q '^\.TH TRELVANE 1 ' trelvane.1 || fail "trelvane.1 is not its man page"
+# Both man pages are dated by the release and name its version.
+release_month=$(LC_ALL=C date -u -d "$release_date" '+%B %Y')
+for page in trelvane trelvane-report; do
+  title=$(zcat "/usr/share/man/man1/$page.1.gz" | grep -m 1 '^\.TH ')
+  [[ "$title" == *"\"$release_month\" \""*" $version\""* ]] \
+    || fail "$page(1) is not dated $release_month for $version: $title"
+done
 
 # --- The desktop program, started as the menu entry starts it, on a display
 # of our own: the splash, then the main window, then Done.
