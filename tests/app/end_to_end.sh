@@ -91,8 +91,14 @@ load() {
 copy_view() {
   xdotool windowfocus --sync "$1"
   xdotool key Tab Tab Tab Tab ctrl+a ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard
+  # The copy reaches the clipboard when the program has handled the keys,
+  # which takes longer on a busy machine.
+  local text=""
+  for _ in $(seq 50); do
+    text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$text"
 }
 
 expected=$("$report" "$cal")

@@ -1,20 +1,25 @@
-# Sourced by the tests that drive real windows. start_xvfb starts Xvfb on the
-# first free display from :90 on, waits until it answers and exports DISPLAY;
+# Sourced by the tests that drive real windows. start_xvfb starts Xvfb on a
+# display the server itself picks as free (-displayfd), so tests that start at
+# the same time never share one, waits until it answers and exports DISPLAY;
 # its process id is in xvfb_pid, for the caller to stop. Fails when no
 # display could be started.
 start_xvfb() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      xvfb_pid=$!
+  local number_file n
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  # The server writes its display's number once it accepts connections.
+  for _ in $(seq 100); do
+    n=$(head -n 1 "$number_file")
+    if [ -n "$n" ]; then
+      rm -f "$number_file"
       export DISPLAY=":$n"
-      for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-      done
+      xdpyinfo >/dev/null 2>&1 && return 0
       return 1
     fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
+  rm -f "$number_file"
   return 1
 }
