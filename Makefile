@@ -3,7 +3,7 @@
 #            sanitizers, then the Windows build's under Wine, then installs, runs and
 #            removes the Debian package
 # make package  builds the Debian package, build/package/trelvane_<version>_<arch>.deb
-.PHONY: all deps build run test package bench fuzz clean
+.PHONY: all deps build run test lint package bench fuzz clean
 
 all: build
 
@@ -28,6 +28,10 @@ test: build package
 	ctest --preset asan
 	scripts/test-windows.sh
 	tests/package/package_test.sh build/package/trelvane_*.deb
+
+# clang-format and clang-tidy over the whole tree.
+lint: build
+	scripts/lint.sh build/default
 
 package: deps
 	rm -f build/package/trelvane_*.deb
