@@ -108,12 +108,13 @@ void TTrelvaneForm::CreateControls() {
   LoadedFileLabel->setObjectName(QStringLiteral("LoadedFileLabel"));
   LoadedFileLabel->move(184, 14);
   ShowLoadedFileName(QStringLiteral("File:"));
-  // The check box is made after the label so that a long file name runs
-  // under it rather than over it.
   ShowMaterialsCheckbox = new QCheckBox(tr("Show Materials"), BottomPanel);
   ShowMaterialsCheckbox->setObjectName(QStringLiteral("ShowMaterialsCheckbox"));
   ShowMaterialsCheckbox->setGeometry(392, 12, 97, 17);
   ShowMaterialsCheckbox->setAutoFillBackground(true);
+  // A long file name runs under the check box and the buttons: they keep
+  // their looks and their clicks whatever the name's length.
+  LoadedFileLabel->lower();
 
   auto* windowLayout = new QVBoxLayout(this);
   windowLayout->setContentsMargins(0, 0, 0, 0);
