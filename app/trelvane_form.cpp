@@ -17,6 +17,7 @@
 #include "app/directory_setting.h"
 #include "app/form_font.h"
 #include "app/memo_line_list.h"
+#include "app/report_memo.h"
 #include "app/splash_form.h"
 #include "app/system_parameters.h"
 #include "app/trelvane_application.h"
@@ -82,7 +83,7 @@ void TTrelvaneForm::CreateControls() {
 
   MainPanel = new QFrame(this);
   MainPanel->setObjectName(QStringLiteral("MainPanel"));
-  Memo = new QPlainTextEdit(MainPanel);
+  Memo = new ReportMemo(MainPanel);
   Memo->setObjectName(QStringLiteral("Memo"));
   Memo->setReadOnly(true);
   Memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
