@@ -58,14 +58,6 @@ TEST_F(ReportViewTest, CopyGivesExactlyTheCharactersShown) {
   ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
   EXPECT_EQ(QString::fromUtf8(cli.Out), everything + QLatin1Char('\n'));
 
-  const auto selectAcross = [&memo] {
-    // From the middle of the truck name to the middle of the IP address line.
-    QTextCursor cursor(memo.document()->findBlockByNumber(2));
-    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 61);
-    cursor.setPosition(memo.document()->findBlockByNumber(22).position() + 69,
-                       QTextCursor::KeepAnchor);
-    memo.setTextCursor(cursor);
-  };
   const struct {
     const char* Way;
     std::function<void()> Copy;
@@ -88,8 +80,13 @@ TEST_F(ReportViewTest, CopyGivesExactlyTheCharactersShown) {
        },
        everything},
       {"part of several lines",
-       [&memo, selectAcross] {
-         selectAcross();
+       [&memo] {
+         // From the truck name's no-break space through the IP address's first one.
+         QTextCursor cursor(memo.document()->findBlockByNumber(2));
+         cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 61);
+         cursor.setPosition(memo.document()->findBlockByNumber(22).position() + 69,
+                            QTextCursor::KeepAnchor);
+         memo.setTextCursor(cursor);
          QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
        },
        Shown.mid(2, 21).join(QLatin1Char('\n')).mid(61).chopped(Shown[22].size() - 69)},
