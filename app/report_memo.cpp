@@ -4,7 +4,9 @@
 #include <QTextCursor>
 
 QMimeData* ReportMemo::createMimeDataFromSelection() const {
-  // The selection's own characters, where lines meet a paragraph separator.
+  // The selection's own characters; the document parts its lines with
+  // paragraph separators, the clipboard with line feeds. Plain text only: a
+  // rich-text form would bring its own rendering of the spaces.
   QString text = textCursor().selectedText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   auto* mime = new QMimeData;
