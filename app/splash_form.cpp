@@ -1,5 +1,6 @@
 #include "app/splash_form.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -86,6 +87,13 @@ TSplashForm::TSplashForm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHi
 }
 
 void TSplashForm::reject() {}
+
+void TSplashForm::closeEvent(QCloseEvent* event) {
+  // Alt+F4 or the window manager's close: start-up must go on, so the window
+  // ends as with OK rather than refusing the request.
+  accept();
+  QDialog::closeEvent(event);
+}
 
 void ShowSplash() {
   TSplashForm form;

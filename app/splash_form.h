@@ -8,7 +8,8 @@ class QPushButton;
 
 // The window that greets the user at start-up: a picture, the program's name,
 // its version, the owner's notice and an OK button. It has no cancel action:
-// only OKButton (click, Enter or Space) dismisses it.
+// OKButton (click, Enter or Space) dismisses it, and so does a close request
+// from the window system, as OK would; Escape does nothing.
 class TSplashForm : public QDialog {
   Q_OBJECT
 
@@ -26,8 +27,11 @@ class TSplashForm : public QDialog {
   QLabel* Image1;
 
  public slots:
-  // Escape and close requests leave the window up.
+  // Escape leaves the window up.
   void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 };
 
 // Shows the splash window modally and returns once the user has dismissed it

@@ -17,6 +17,7 @@
 #include "app/directory_setting.h"
 #include "app/form_font.h"
 #include "app/memo_line_list.h"
+#include "app/report_memo.h"
 #include "app/splash_form.h"
 #include "app/system_parameters.h"
 #include "app/trelvane_application.h"
@@ -82,7 +83,7 @@ void TTrelvaneForm::CreateControls() {
 
   MainPanel = new QFrame(this);
   MainPanel->setObjectName(QStringLiteral("MainPanel"));
-  Memo = new QPlainTextEdit(MainPanel);
+  Memo = new ReportMemo(MainPanel);
   Memo->setObjectName(QStringLiteral("Memo"));
   Memo->setReadOnly(true);
   Memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -108,12 +109,13 @@ void TTrelvaneForm::CreateControls() {
   LoadedFileLabel->setObjectName(QStringLiteral("LoadedFileLabel"));
   LoadedFileLabel->move(184, 14);
   ShowLoadedFileName(QStringLiteral("File:"));
-  // The check box is made after the label so that a long file name runs
-  // under it rather than over it.
   ShowMaterialsCheckbox = new QCheckBox(tr("Show Materials"), BottomPanel);
   ShowMaterialsCheckbox->setObjectName(QStringLiteral("ShowMaterialsCheckbox"));
   ShowMaterialsCheckbox->setGeometry(392, 12, 97, 17);
   ShowMaterialsCheckbox->setAutoFillBackground(true);
+  // A long file name runs under the check box and the buttons: they keep
+  // their looks and their clicks whatever the name's length.
+  LoadedFileLabel->lower();
 
   auto* windowLayout = new QVBoxLayout(this);
   windowLayout->setContentsMargins(0, 0, 0, 0);

@@ -38,7 +38,9 @@ const std::array<std::string, 256>& Utf8Table() {
 }  // namespace
 
 char32_t DisplayCharacter(unsigned char byte) {
-  if (byte < 0x20 || byte == 0x7F)
+  // Text layouts draw the soft hyphen (0xAD) only where they break a line,
+  // and report lines are never broken: as itself it would take no column.
+  if (byte < 0x20 || byte == 0x7F || byte == 0xAD)
     return ControlPlaceholder;
   if (byte >= 0x80 && byte < 0xA0) {
     const char32_t c = HighControlRange[byte - 0x80u];

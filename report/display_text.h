@@ -5,8 +5,9 @@
 
 // Report text is bytes of the Windows-1252 code page. Where it is shown to a
 // person (a terminal, the report view, paper) every byte becomes one Unicode
-// character; control bytes and the five bytes the code page leaves undefined,
-// which would otherwise be invisible, become the one visible placeholder.
+// character; control bytes, the soft hyphen and the five bytes the code page
+// leaves undefined, which would otherwise be invisible, become the one
+// visible placeholder.
 inline constexpr char32_t ControlPlaceholder = U'\u25A1';  // WHITE SQUARE
 
 // The character a report byte is shown as.

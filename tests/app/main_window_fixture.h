@@ -24,6 +24,7 @@
 #include "report/report_composition.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/modal.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/report_as_shown.h"
 #include "tests/support/temp_dir.h"
 

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <functional>
 
@@ -142,7 +143,7 @@ TEST(SplashForm, PictureIsDrawnWithoutItsTransparentColour) {
   EXPECT_EQ(keyColoured, 0);
 }
 
-TEST(ShowSplash, OKButtonEnterAndSpaceEndItAndItIsGone) {
+TEST(ShowSplash, OKButtonEnterSpaceAndCloseRequestsEndItAndItIsGone) {
   const struct {
     const char* Name;
     std::function<void(TSplashForm*)> Dismiss;
@@ -151,6 +152,9 @@ TEST(ShowSplash, OKButtonEnterAndSpaceEndItAndItIsGone) {
       {"Return", [](TSplashForm*) { PressKey(Qt::Key_Return); }},
       {"Enter", [](TSplashForm*) { PressKey(Qt::Key_Enter); }},
       {"Space", [](TSplashForm*) { PressKey(Qt::Key_Space); }},
+      // Alt+F4 or the window manager's close, as the window system delivers it.
+      {"window system's close", [](TSplashForm* form) { form->windowHandle()->close(); }},
+      {"close()", [](TSplashForm* form) { form->close(); }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.Name);
@@ -164,7 +168,7 @@ TEST(ShowSplash, OKButtonEnterAndSpaceEndItAndItIsGone) {
       const QPoint offCentre = form->geometry().center() - form->screen()->geometry().center();
       EXPECT_LE(offCentre.manhattanLength(), 1);
       way.Dismiss(form);
-      dismissed = !form->isVisible();
+      dismissed = !form->isVisible() && form->result() == QDialog::Accepted;
       if (!dismissed)
         form->OKButton->click();  // so that the test goes on
     });
@@ -175,19 +179,15 @@ TEST(ShowSplash, OKButtonEnterAndSpaceEndItAndItIsGone) {
   }
 }
 
-TEST(ShowSplash, EscapeAndCloseRequestsLeaveItOpen) {
+TEST(ShowSplash, EscapeLeavesItOpen) {
   bool openAfterEscape = false;
-  bool openAfterClose = false;
   WhenSplashIsActive([&](TSplashForm* form) {
     PressKey(Qt::Key_Escape);
     openAfterEscape = form->isVisible() && QApplication::activeModalWidget() == form;
-    form->close();
-    openAfterClose = form->isVisible() && QApplication::activeModalWidget() == form;
     form->OKButton->click();
   });
   ShowSplash();
   EXPECT_TRUE(openAfterEscape);
-  EXPECT_TRUE(openAfterClose);
   EXPECT_FALSE(SplashExists());
 }
 

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 
 #include <fstream>
 #include <functional>
@@ -216,6 +217,58 @@ TEST_F(TrelvaneFormTest, LayoutKeepsItsMinimumAndDoneFollowsTheRightEdge) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(QApplication::focusWidget(), &tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+}
+
+TEST_F(TrelvaneFormTest, ALongFileNameLiesBeneathTheControls) {
+  const auto form = Start();
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {  // the runs for dense screens
+    EXPECT_EQ(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  }
+  const std::string name = std::string(86, 'W') + ".cal";
+  ChooseInDialog(Dir.Write(name, CalibrationBytes().Bytes));
+  form->LoadButton->click();
+  ASSERT_EQ(form->LoadedFileLabel->text(), QStringLiteral("File: ") + Q(name));
+  // The label runs on under the check box and Done, past the window's edge.
+  ASSERT_GT(form->LoadedFileLabel->geometry().right(), form->DoneButton->geometry().right());
+
+  // The label paints nothing over Done: inside its edge, which at a fractional
+  // scale shares device pixels with what lies beside it.
+  const QRect doneArea =
+      QRect(form->DoneButton->mapTo(form.get(), QPoint(0, 0)), form->DoneButton->size())
+          .adjusted(1, 1, -1, -1);
+  const QImage doneOverLabel = form->grab(doneArea).toImage();
+  form->LoadedFileLabel->hide();
+  EXPECT_TRUE(form->grab(doneArea).toImage() == doneOverLabel);
+  form->LoadedFileLabel->show();
+
+  const struct {
+    const char* Where;
+    QWidget* Control;
+    int X;
+  } points[] = {
+      {"Done, left", form->DoneButton, 3},
+      {"Done, centre", form->DoneButton, 37},
+      {"Done, right", form->DoneButton, 71},
+      {"Show Materials, box", form->ShowMaterialsCheckbox, 6},
+      {"Show Materials, caption", form->ShowMaterialsCheckbox, 60},
+  };
+  for (const auto& point : points) {
+    SCOPED_TRACE(point.Where);
+    // At the height of the label's text, clicked through the window as a user
+    // would: the click goes to whatever lies on top there.
+    const QPoint inWindow = point.Control->mapTo(
+        form.get(),
+        QPoint(point.X, form->LoadedFileLabel->geometry().center().y() - point.Control->y()));
+    EXPECT_EQ(form->childAt(inWindow), point.Control);
+    const bool checked = form->ShowMaterialsCheckbox->isChecked();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, inWindow);
+    if (point.Control == form->DoneButton) {
+      EXPECT_FALSE(form->isVisible());
+      form->show();
+    } else {
+      EXPECT_NE(form->ShowMaterialsCheckbox->isChecked(), checked);
+    }
   }
 }
 

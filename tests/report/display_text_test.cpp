@@ -20,6 +20,7 @@ TEST(DisplayText, MapsEachByteToOneCharacter) {
       {0x8F, ControlPlaceholder},
       {0x90, ControlPlaceholder},
       {0x9D, ControlPlaceholder},
+      {0xAD, ControlPlaceholder},  // the soft hyphen, drawn as nothing
       {0x20, U' '},
       {0x41, U'A'},
       {0x7E, U'~'},
