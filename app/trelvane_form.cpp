@@ -154,6 +154,7 @@ void TTrelvaneForm::FormCreate() {
 void TTrelvaneForm::LoadButtonClick() {
   ShowLoadedFileName(QStringLiteral("File:"));
   Memo->clear();
+  LoadedFilePath.clear();
 
   const std::optional<QString> chosen =
       ChooseFile(this, QFile::decodeName(SystemParameters.CalibrationDirectory.c_str()));
@@ -174,6 +175,7 @@ void TTrelvaneForm::LoadButtonClick() {
   ShowLoadedFileName(QStringLiteral("File: ") + QFile::decodeName(FileNameOfPath(path).c_str()));
   MemoLineList lines(*Memo);
   ShowCalibrationFile(path, ShowMaterialsCheckbox->isChecked(), lines);
+  LoadedFilePath = path;
 }
 
 void TTrelvaneForm::DoneButtonClick() {
@@ -181,7 +183,7 @@ void TTrelvaneForm::DoneButtonClick() {
 }
 
 void TTrelvaneForm::PrintButtonClick() {
-  PrintReport(MemoLines(*Memo));
+  PrintReport(MemoLines(*Memo), LoadedFilePath);
 }
 
 void TTrelvaneForm::closeEvent(QCloseEvent* event) {
