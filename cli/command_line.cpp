@@ -77,7 +77,7 @@ const char* UsageText() {
          "      --raw              write the report's bytes exactly as composed\n"
          "                         (Windows-1252) instead of converting them to UTF-8\n"
          "      --pdf=OUT.pdf      write the printed pages into OUT.pdf; an existing\n"
-         "                         OUT.pdf is replaced only when it is a PDF file\n"
+         "                         file is replaced only when it is a PDF (or empty)\n"
          "      --page-size=SIZE   paper for --pdf: A4 (the default) or Letter\n"
          "  -h, --help             display this help and exit\n"
          "      --version          output version information and exit\n"
