@@ -18,6 +18,7 @@ enum class SaveMethod {
   Straight,
 };
 
+// The method for the file the name leads to, or would create.
 SaveMethod SaveMethodOf(const std::string& path);
 
 // Writes bytes as the whole content of the file, by SaveMethodOf(path), with
