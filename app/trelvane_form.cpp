@@ -156,6 +156,7 @@ void TTrelvaneForm::FormCreate() {
 void TTrelvaneForm::LoadButtonClick() {
   ShowLoadedFileName(QStringLiteral("File:"));
   Memo->clear();
+  LoadedFilePath.clear();
 
   const std::optional<QString> chosen =
       ChooseFile(this, QFile::decodeName(SystemParameters.CalibrationDirectory.c_str()));
@@ -176,6 +177,7 @@ void TTrelvaneForm::LoadButtonClick() {
   ShowLoadedFileName(QStringLiteral("File: ") + QFile::decodeName(FileNameOfPath(path).c_str()));
   MemoLineList lines(*Memo);
   ShowCalibrationFile(path, ShowMaterialsCheckbox->isChecked(), lines);
+  LoadedFilePath = path;
 }
 
 void TTrelvaneForm::DoneButtonClick() {
@@ -183,7 +185,7 @@ void TTrelvaneForm::DoneButtonClick() {
 }
 
 void TTrelvaneForm::PrintButtonClick() {
-  PrintReport(MemoLines(*Memo));
+  PrintReport(MemoLines(*Memo), LoadedFilePath);
 }
 
 void TTrelvaneForm::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,10 @@ class TTrelvaneForm : public QWidget {
   QLabel* LoadedFileLabel;
   QCheckBox* ShowMaterialsCheckbox;
 
+  // The file whose report the view shows, empty while it shows none: the
+  // Print command must never print into it.
+  std::string LoadedFilePath;
+
   // Called when a chosen name has passed its check, before the file is read;
   // tests use it to change the file in that moment.
   std::function<void(const std::string& path)> NameChecked;

@@ -39,8 +39,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       command.Help = true;
     } else if (argument == "--version") {
       command.Version = true;
-    } else if (!TakeValue(arguments, i, "--pdf", command.PdfPath) &&
-               !TakeValue(arguments, i, "--page-size", command.PageSize)) {
+    } else if (std::string value; TakeValue(arguments, i, "--pdf", value)) {
+      command.PdfPath = value;
+    } else if (TakeValue(arguments, i, "--page-size", command.PageSize)) {
+      command.PageSizeGiven = true;
+    } else {
       throw std::invalid_argument("unrecognized option '" + argument + "'");
     }
   }
@@ -50,7 +53,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     throw std::invalid_argument("missing calibration file operand");
   if (command.PageSize != "A4" && command.PageSize != "Letter")
     throw std::invalid_argument("invalid page size '" + command.PageSize + "' (A4 or Letter)");
-  if (!command.PdfPath.empty() && command.Files.size() != 1)
+  if (!command.PdfPath) {
+    if (command.PageSizeGiven)
+      throw std::invalid_argument("--page-size needs --pdf");
+    return command;
+  }
+  if (command.PdfPath->empty())
+    throw std::invalid_argument("--pdf needs a file name");
+  if (command.Files.size() != 1)
     throw std::invalid_argument("--pdf takes exactly one calibration file");
   return command;
 }
@@ -66,7 +76,8 @@ const char* UsageText() {
          "                         sections\n"
          "      --raw              write the report's bytes exactly as composed\n"
          "                         (Windows-1252) instead of converting them to UTF-8\n"
-         "      --pdf=OUT.pdf      write the printed pages into OUT.pdf\n"
+         "      --pdf=OUT.pdf      write the printed pages into OUT.pdf; an existing\n"
+         "                         file is replaced only when it is a PDF (or empty)\n"
          "      --page-size=SIZE   paper for --pdf: A4 (the default) or Letter\n"
          "  -h, --help             display this help and exit\n"
          "      --version          output version information and exit\n"
@@ -76,6 +87,6 @@ const char* UsageText() {
          "given.\n"
          "\n"
          "Exit status is 0 when every report was written, 1 when a file was not found\n"
-         "or could not be read or the PDF could not be written, and 2 when the command\n"
-         "line is wrong.\n";
+         "or could not be read or the output could not be written, and 2 when the\n"
+         "command line is wrong.\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@ struct CommandLine {
   bool Raw = false;
   bool Help = false;
   bool Version = false;
-  std::string PdfPath;  // write the report as PDF here instead of to standard output
+  // Write the report as PDF here instead of to standard output; the name's
+  // bytes as given.
+  std::optional<std::string> PdfPath;
   std::string PageSize = "A4";
+  bool PageSizeGiven = false;
   std::vector<std::string> Files;
 };
 

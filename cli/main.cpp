@@ -4,8 +4,10 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "cli/command_line.h"
 #include "cli/pdf_output.h"
 #include "cli/standard_streams.h"
@@ -39,10 +41,20 @@ bool ComposeReport(const std::string& path, bool showMaterials, LineList& lines)
   return true;
 }
 
+// Standard output closed, with every write checked up to the close: 1 with
+// the reason on standard error when a byte of it was not written.
+int CloseOutput(CheckedOutput& out, int status) {
+  if (out.Close())
+    return status;
+  PrintError("write error: " + out.Error());
+  return 1;
+}
+
 int WriteText(const CommandLine& command) {
   static char outputBuffer[1 << 16];
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
 
+  CheckedOutput output(stdout);
   int status = 0;
   bool firstReport = true;
   std::string out;
@@ -55,20 +67,24 @@ int WriteText(const CommandLine& command) {
       continue;
     }
     firstReport = false;
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    // The rest would be lost as well.
+    if (!output.Write(out))
+      break;
   }
-  if (std::fflush(stdout) != 0) {
-    PrintError("write error");
-    return 1;
-  }
-  return status;
+  return CloseOutput(output, status);
+}
+
+int WriteMessage(std::string_view message) {
+  CheckedOutput output(stdout);
+  output.Write(message);
+  return CloseOutput(output, 0);
 }
 
 int WritePdf(const CommandLine& command) {
   VectorLineList lines;
   if (!ComposeReport(command.Files.front(), command.ShowMaterials, lines))
     return 1;
-  ReportPdfRequest request{command.PdfPath, command.PageSize, {}};
+  ReportPdfRequest request{*command.PdfPath, command.PageSize, command.Files.front(), {}};
   for (const std::string& line : lines.Lines)
     request.Lines.push_back(DisplayText(line));
   std::string error;
@@ -82,7 +98,7 @@ int WritePdf(const CommandLine& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseBinaryStandardStreams();
+  SetUpStandardStreams();
   CommandLine command;
   try {
     command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -91,13 +107,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Try '%s --help' for more information.\n", ProgramName);
     return 2;
   }
-  if (command.Help) {
-    std::fputs(UsageText(), stdout);
-    return 0;
-  }
-  if (command.Version) {
-    std::fputs(VersionText(ProgramName, TRELVANE_VERSION).c_str(), stdout);
-    return 0;
-  }
-  return command.PdfPath.empty() ? WriteText(command) : WritePdf(command);
+  if (command.Help)
+    return WriteMessage(UsageText());
+  if (command.Version)
+    return WriteMessage(VersionText(ProgramName, TRELVANE_VERSION));
+  return command.PdfPath ? WritePdf(command) : WriteText(command);
 }

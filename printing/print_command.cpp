@@ -1,11 +1,17 @@
 #include "printing/print_command.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPrintDialog>
+#include <QPrinter>
 
+#include <optional>
+
+#include "printing/pdf_target_check.h"
 #include "printing/print_form.h"
 #include "printing/printer_object.h"
 #include "printing/report_job.h"
+#include "printing/report_pdf_file.h"
 
 namespace {
 
@@ -29,13 +35,20 @@ class JobScope {
   JobScope& operator=(const JobScope&) = delete;
 };
 
+// The file the dialog's "print to file" chose, if it did.
+std::optional<std::string> PdfFileOf(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+    return std::nullopt;
+  return QFile::encodeName(printer.outputFileName()).toStdString();
+}
+
 }  // namespace
 
 bool PrintJobRunning() {
   return JobRunning;
 }
 
-void PrintReport(const QStringList& lines) {
+void PrintReport(const QStringList& lines, const std::string& calibrationPath) {
   if (lines.isEmpty() || JobRunning)
     return;
   const PrinterObject printer = ThePrinterObject();
@@ -46,8 +59,15 @@ void PrintReport(const QStringList& lines) {
     if (dialog.exec() != QDialog::Accepted)
       return;
   }
+  const std::optional<std::string> pdfFile = PdfFileOf(printer.Printer);
+  if (pdfFile)
+    CheckPdfTarget(*pdfFile, calibrationPath);
   const JobScope scope;
   // Paint the progress window before the job takes the event loop's time.
   QCoreApplication::processEvents();
-  PrintReportJob(printer, lines);
+  if (pdfFile)
+    PrintReportPdf(*pdfFile, printer.Printer.pageLayout(), printer.Printer.resolution(),
+                   printer.Font, lines);
+  else
+    PrintReportJob(printer, lines);
 }

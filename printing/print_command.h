@@ -2,11 +2,16 @@
 
 #include <QStringList>
 
+#include <string>
+
 // The Print command: asks for the printer in the printer set-up dialog and
 // prints the lines under the hour-glass cursor and the progress window.
 // Nothing happens for no lines or a cancelled dialog. Throws PrintError when
 // the printer cannot be used; the cursor and windows are restored first.
-void PrintReport(const QStringList& lines);
+// Printing to a file writes it whole or not at all, and never over the
+// report's calibration file (calibrationPath, empty for none) or another
+// file that is not a PDF: that is refused before the job starts.
+void PrintReport(const QStringList& lines, const std::string& calibrationPath = {});
 
 // True while a job is being produced. Commands that arrive meanwhile (through
 // the one pass of event processing that paints the progress window) are

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include "printing/print_error.h"
@@ -27,34 +28,33 @@ std::vector<std::u32string> SystemFontNames() {
   return names;
 }
 
-QtPrintSurface::QtPrintSurface(QPrinter& printer, const QPen& pen) : Printer(printer), Pen(pen) {}
+QtPrintSurface::QtPrintSurface(QPagedPaintDevice& device) : Device(device) {}
 
 QtPrintSurface::~QtPrintSurface() {
   if (Painter.isActive())
-    AbortJob();
+    Painter.end();
 }
 
 void QtPrintSurface::BeginJob(std::u32string_view title) {
-  Printer.setDocName(ToQString(title));
-  if (!Painter.begin(&Printer) || Printer.printerState() == QPrinter::Error) {
+  SetTitle(ToQString(title));
+  if (!Painter.begin(&Device) || Failed()) {
     if (Painter.isActive())
       AbortJob();
-    throw PrintError(QStringLiteral("The print job could not be started on %1")
-                         .arg(PrinterDisplayName(Printer))
-                         .toStdString());
+    throw PrintError(
+        QStringLiteral("The print job could not be started on %1").arg(DeviceName()).toStdString());
   }
   Painter.setFont(Font);
   Painter.setPen(Pen);
-  // Measured on the printer itself: screen metrics differ from the printer's.
-  Metrics.emplace(Painter.font(), &Printer);
+  // Measured on the device itself: screen metrics differ from the printer's.
+  Metrics.emplace(Painter.font(), &Device);
 }
 
 std::int32_t QtPrintSurface::PrintableWidth() {
-  return Printer.width();
+  return Device.width();
 }
 
 std::int32_t QtPrintSurface::PrintableHeight() {
-  return Printer.height();
+  return Device.height();
 }
 
 TextExtent QtPrintSurface::MeasureRun(std::u32string_view run) {
@@ -72,16 +72,14 @@ void QtPrintSurface::DrawRun(std::int32_t x, std::int32_t y, std::u32string_view
 }
 
 void QtPrintSurface::NewPage() {
-  Printer.newPage();
+  Device.newPage();
 }
 
 void QtPrintSurface::EndJob() {
   Metrics.reset();
   const bool ended = Painter.end();
-  if (!ended || Printer.printerState() == QPrinter::Error)
-    throw PrintError(QStringLiteral("The print job on %1 failed")
-                         .arg(PrinterDisplayName(Printer))
-                         .toStdString());
+  if (!ended || Failed())
+    throw PrintError(QStringLiteral("The print job on %1 failed").arg(DeviceName()).toStdString());
 }
 
 std::vector<std::u32string> QtPrintSurface::FontNames() {
@@ -90,7 +88,38 @@ std::vector<std::u32string> QtPrintSurface::FontNames() {
 
 void QtPrintSurface::AbortJob() {
   Metrics.reset();
-  Printer.abort();
+  Abandon();
   if (Painter.isActive())
     Painter.end();
+}
+
+PrinterSurface::PrinterSurface(QPrinter& printer) : QtPrintSurface(printer), Printer(printer) {}
+
+PrinterSurface::~PrinterSurface() {
+  // A job left running would still reach the spooler when the painter ends.
+  if (Printer.paintingActive())
+    AbortJob();
+}
+
+void PrinterSurface::SetTitle(const QString& title) {
+  Printer.setDocName(title);
+}
+
+bool PrinterSurface::Failed() const {
+  return Printer.printerState() == QPrinter::Error;
+}
+
+void PrinterSurface::Abandon() {
+  Printer.abort();
+}
+
+QString PrinterSurface::DeviceName() const {
+  return PrinterDisplayName(Printer);
+}
+
+PdfWriterSurface::PdfWriterSurface(QPdfWriter& writer, const QString& name)
+    : QtPrintSurface(writer), Writer(writer), Name(name) {}
+
+void PdfWriterSurface::SetTitle(const QString& title) {
+  Writer.setTitle(title);
 }

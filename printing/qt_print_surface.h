@@ -3,24 +3,27 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 
 #include <optional>
 
 #include "printing/print_surface.h"
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
-// A print job on a Qt printer, in the printer's device units, with the
-// metrics of the font as the printer renders it.
+// A print job painted on a Qt paged device, in the device's units, with the
+// metrics of the font as the device renders it.
 class QtPrintSurface : public PrintSurface {
  public:
-  QtPrintSurface(QPrinter& printer, const QPen& pen);
-
-  // The font the job prints in; set before the job begins.
-  void SetFont(const QFont& font) { Font = font; }
   ~QtPrintSurface() override;
 
-  // Throws PrintError naming the printer when the job cannot be started.
+  // The font and pen the job prints with; set before the job begins.
+  void SetFont(const QFont& font) { Font = font; }
+  void SetPen(const QPen& pen) { Pen = pen; }
+
+  // Throws PrintError naming the device when the job cannot be started.
   void BeginJob(std::u32string_view title) override;
   std::int32_t PrintableWidth() override;
   std::int32_t PrintableHeight() override;
@@ -28,19 +31,64 @@ class QtPrintSurface : public PrintSurface {
   FontMetrics TextMetrics() override;
   void DrawRun(std::int32_t x, std::int32_t y, std::u32string_view run) override;
   void NewPage() override;
-  // Throws PrintError when the printer reports the job as failed.
+  // Throws PrintError when the device reports the job as failed.
   void EndJob() override;
   std::vector<std::u32string> FontNames() override;
 
   // Abandons a job that has begun, so that no half job is left behind.
   void AbortJob();
 
+ protected:
+  explicit QtPrintSurface(QPagedPaintDevice& device);
+
+  // Gives the document its title, before the job begins.
+  virtual void SetTitle(const QString& title) = 0;
+  // Whether the device has failed the job.
+  virtual bool Failed() const = 0;
+  // Tells the device that the job is abandoned.
+  virtual void Abandon() = 0;
+  // What the user knows the device by, for messages.
+  virtual QString DeviceName() const = 0;
+
  private:
-  QPrinter& Printer;
+  QPagedPaintDevice& Device;
   QFont Font;
   QPen Pen;
   QPainter Painter;
   std::optional<QFontMetrics> Metrics;  // while the job runs
+};
+
+// A job on a Qt printer: a printer queue, or Qt's own output to a file.
+class PrinterSurface : public QtPrintSurface {
+ public:
+  explicit PrinterSurface(QPrinter& printer);
+  ~PrinterSurface() override;
+
+ protected:
+  void SetTitle(const QString& title) override;
+  bool Failed() const override;
+  void Abandon() override;
+  QString DeviceName() const override;
+
+ private:
+  QPrinter& Printer;
+};
+
+// A job painted into a PDF document that the caller writes out.
+class PdfWriterSurface : public QtPrintSurface {
+ public:
+  // name: the PDF file the document is for, for messages.
+  PdfWriterSurface(QPdfWriter& writer, const QString& name);
+
+ protected:
+  void SetTitle(const QString& title) override;
+  bool Failed() const override { return false; }
+  void Abandon() override {}
+  QString DeviceName() const override { return Name; }
+
+ private:
+  QPdfWriter& Writer;
+  QString Name;
 };
 
 // What the user knows the printer by: its queue name, or the file it writes.

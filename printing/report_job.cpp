@@ -16,11 +16,9 @@ namespace {
 // Qt's font has no "default height": asking for no particular size prints at 10 points.
 constexpr int DefaultPointSize = 10;
 
-// The job needs a file to print to or a printer queue that exists. Qt turns
-// a printer it cannot find into PDF output without a file.
+// The job needs a printer queue that exists. Qt turns a printer it cannot
+// find into PDF output without a file.
 void CheckPrinterIsValid(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return;
   if (printer.printerName().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty())
     throw PrintError("There is no default printer currently selected");
   if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty() ||
@@ -30,20 +28,18 @@ void CheckPrinterIsValid(const QPrinter& printer) {
 
 }  // namespace
 
-void PrintReportJob(PrinterObject printer, const QStringList& lines) {
-  CheckPrinterIsValid(printer.Printer);
-  const SpoolerWatch spooler(printer.Printer);
-  QtPrintSurface surface(printer.Printer, QPen(Qt::black, 1, Qt::SolidLine));
+void PrintReportJob(QtPrintSurface& surface, QFont& font, const QStringList& lines) {
   if (const std::optional<std::u32string> face = ChooseFontFace(surface.FontNames()))
-    printer.Font.setFamily(ToQString(*face));
-  printer.Font.setFixedPitch(true);
-  printer.Font.setStyleHint(QFont::TypeWriter);
-  printer.Font.setBold(false);
-  printer.Font.setItalic(false);
-  printer.Font.setUnderline(false);
-  printer.Font.setStrikeOut(false);
-  printer.Font.setPointSize(DefaultPointSize);
-  surface.SetFont(printer.Font);
+    font.setFamily(ToQString(*face));
+  font.setFixedPitch(true);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setBold(false);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  font.setPointSize(DefaultPointSize);
+  surface.SetFont(font);
+  surface.SetPen(QPen(Qt::black, 1, Qt::SolidLine));
 
   PrinterTextDevice device;
   device.Open(surface, ToU32(QString::fromUtf16(ReportJobTitle)));
@@ -57,5 +53,12 @@ void PrintReportJob(PrinterObject printer, const QStringList& lines) {
     surface.AbortJob();
     throw;
   }
+}
+
+void PrintReportJob(PrinterObject printer, const QStringList& lines) {
+  CheckPrinterIsValid(printer.Printer);
+  const SpoolerWatch spooler(printer.Printer);
+  PrinterSurface surface(printer.Printer);
+  PrintReportJob(surface, printer.Font, lines);
   spooler.ConfirmJobQueued();
 }

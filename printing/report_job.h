@@ -4,11 +4,18 @@
 
 #include "printing/printer_object.h"
 
+class QtPrintSurface;
+
 // The job title under which the print spooler lists the report.
 inline constexpr char16_t ReportJobTitle[] = u"Dezezuvo Trelvane";
 
 // Prints the lines, each followed by a carriage return and a line feed, as
-// one job on the printer object: its font face chosen from the font list,
-// fixed pitch, no style, and a black pen. Throws PrintError when the printer
-// cannot be used or the job fails; a job that has begun is then abandoned.
+// one job on the surface: in the font, its face chosen from the surface's
+// font list, fixed pitch and no style, and with a black pen. The font keeps
+// these settings for the next job. Throws PrintError when the job fails; a
+// job that has begun is then abandoned.
+void PrintReportJob(QtPrintSurface& surface, QFont& font, const QStringList& lines);
+
+// The same on the printer object's printer queue. Throws PrintError also when
+// there is no such printer or the spooler does not take the job.
 void PrintReportJob(PrinterObject printer, const QStringList& lines);

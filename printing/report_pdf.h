@@ -8,8 +8,9 @@
 
 // The pages of a report, laid out as the Print command lays them out.
 struct ReportPdfRequest {
-  std::string OutputPath;
+  std::string OutputPath;             // the name's bytes as given
   std::string PageSize;               // "A4" or "Letter"
+  std::string CalibrationPath;        // the report's file, which the PDF must never replace
   std::vector<std::u32string> Lines;  // as shown: one character per report byte
 };
 

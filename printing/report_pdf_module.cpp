@@ -9,8 +9,9 @@
 #include <exception>
 #include <memory>
 
-#include "printing/report_job.h"
+#include "printing/pdf_target_check.h"
 #include "printing/report_pdf.h"
+#include "printing/report_pdf_file.h"
 #include "printing/u32_text.h"
 
 namespace {
@@ -37,16 +38,18 @@ extern "C" __attribute__((visibility("default"))) bool TrelvaneWriteReportPdf(
     const ReportPdfRequest& request, std::string& error) {
   const std::unique_ptr<QGuiApplication> application = StartQt();
   try {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(request.OutputPath));
-    printer.setPageSize(request.PageSize == "Letter" ? QPageSize(QPageSize::Letter)
-                                                     : QPageSize(QPageSize::A4));
+    CheckPdfTarget(request.OutputPath, request.CalibrationPath);
+    // The paper as Qt's PDF printer lays it out: its page size, margins and
+    // resolution.
+    QPrinter paper(QPrinter::HighResolution);
+    paper.setOutputFormat(QPrinter::PdfFormat);
+    paper.setPageSize(request.PageSize == "Letter" ? QPageSize(QPageSize::Letter)
+                                                   : QPageSize(QPageSize::A4));
     QFont font;
     QStringList lines;
     for (const std::u32string& line : request.Lines)
       lines.append(ToQString(line));
-    PrintReportJob({printer, font}, lines);
+    PrintReportPdf(request.OutputPath, paper.pageLayout(), paper.resolution(), font, lines);
     return true;
   } catch (const std::exception& failure) {
     error = failure.what();

@@ -1,17 +1,103 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-TEST(ReportCliPosix, AFailedWriteIsAnError) {
+const std::string ReportProgram = std::filesystem::absolute(TRELVANE_REPORT).string();
+
+// Runs trelvane-report from a bash script that sets up its standard output;
+// the script runs the command as "$@".
+ProcessResult ReportFromShell(const std::string& script,
+                              const std::vector<std::string>& arguments) {
+  std::vector<std::string> shellArguments = {"-c", script, "bash", ReportProgram};
+  shellArguments.insert(shellArguments.end(), arguments.begin(), arguments.end());
+  return RunProcess("/bin/bash", shellArguments);
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// A pipe whose reader has gone ends the command with SIGPIPE, silently, as
+// it ends any other command; where the caller ignores SIGPIPE it is a write
+// error like any other. The test process may have inherited it ignored.
+class DefaultSigpipe {
+ public:
+  DefaultSigpipe() : Previous(std::signal(SIGPIPE, SIG_DFL)) {}
+  ~DefaultSigpipe() { std::signal(SIGPIPE, Previous); }
+  DefaultSigpipe(const DefaultSigpipe&) = delete;
+  DefaultSigpipe& operator=(const DefaultSigpipe&) = delete;
+
+ private:
+  void (*Previous)(int);
+};
+
+TEST(ReportCliPosix, NoFailedWriteToStandardOutputGoesUnreported) {
   const TempDir dir;
-  const std::string file = dir.Write("first.cal", CalibrationBytes().Bytes);
-  const ProcessResult result = RunProcess(TRELVANE_REPORT, {file}, "/dev/full");
-  EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_EQ(result.Err, "trelvane-report: write error\n");
+  const std::string file = dir.Write("first.cal", CalibrationBytes().U16(0x02E, 600).Bytes);
+  const std::string limited = dir / "limited.txt";
+  const std::string noSpace = "trelvane-report: write error: No space left on device\n";
+  const std::string closed = "trelvane-report: write error: Bad file descriptor\n";
+
+  struct Case {
+    std::string Script;
+    std::vector<std::string> Arguments;
+    int ExitCode;
+    std::string Err;
+    bool FillsLimitedFile;  // the first 12 KiB of the output reach limited.txt
+  };
+  std::vector<Case> cases;
+  // However many reports fill the output buffer before the device refuses
+  // them, the last flush must not hide a write that failed earlier.
+  for (int count = 1; count <= 25; ++count) {
+    for (const bool materials : {false, true}) {
+      std::vector<std::string> arguments(static_cast<std::size_t>(count), file);
+      if (materials)
+        arguments.insert(arguments.begin(), "--materials");
+      cases.push_back({"exec \"$@\" >/dev/full", arguments, 1, noSpace, false});
+    }
+  }
+  std::vector<std::string> manyWithMaterials(25, file);
+  manyWithMaterials.insert(manyWithMaterials.begin(), "--materials");
+  cases.push_back({"exec \"$@\" >/dev/full", {"--help"}, 1, noSpace, false});
+  cases.push_back({"exec \"$@\" >/dev/full", {"--version"}, 1, noSpace, false});
+  cases.push_back({"exec \"$@\" >&-", {file}, 1, closed, false});
+  cases.push_back({"exec \"$@\" >&-", {"--help"}, 1, closed, false});
+  cases.push_back({"exec \"$@\" >&-", {"--version"}, 1, closed, false});
+  // A file system that is full after 12 KiB.
+  cases.push_back({"trap '' XFSZ; ulimit -f 12; exec \"$@\" >'" + limited + "'", manyWithMaterials,
+                   1, "trelvane-report: write error: File too large\n", true});
+  // A reader that goes away.
+  cases.push_back(
+      {"\"$@\" | true; exit \"${PIPESTATUS[0]}\"", manyWithMaterials, 128 + SIGPIPE, "", false});
+
+  const std::string fullOutput = RunProcess(ReportProgram, manyWithMaterials).Out;
+  const DefaultSigpipe sigpipe;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Script + " with " + std::to_string(c.Arguments.size()) + " arguments, " +
+                 c.Arguments.front());
+    const ProcessResult result = ReportFromShell(c.Script, c.Arguments);
+    EXPECT_EQ(result.ExitCode, c.ExitCode);
+    EXPECT_EQ(result.Err, c.Err);
+    if (c.FillsLimitedFile) {
+      const std::string written = Slurp(limited);
+      EXPECT_EQ(written.size(), 12u * 1024);
+      EXPECT_EQ(written, fullOutput.substr(0, written.size()));
+    }
+  }
 }
 
 }  // namespace

@@ -103,6 +103,22 @@ TEST_F(ReportCli, CommandLineHandling) {
        "",
        "trelvane-report: missing calibration file operand\n"
        "Try 'trelvane-report --help' for more information.\n"},
+      // An empty output name is a slip, not a wish for text on standard output.
+      {{"--pdf", "", "x.cal"},
+       2,
+       "",
+       "trelvane-report: --pdf needs a file name\n"
+       "Try 'trelvane-report --help' for more information.\n"},
+      {{"--pdf=", "x.cal"},
+       2,
+       "",
+       "trelvane-report: --pdf needs a file name\n"
+       "Try 'trelvane-report --help' for more information.\n"},
+      {{"--page-size", "Letter", "x.cal"},
+       2,
+       "",
+       "trelvane-report: --page-size needs --pdf\n"
+       "Try 'trelvane-report --help' for more information.\n"},
   };
   for (const auto& c : cases) {
     const ProcessResult result = Report(c.Arguments);

@@ -7,12 +7,18 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include "printing/print_error.h"
 #include "printing/print_form.h"
 #include "printing/printer_object.h"
 #include "printing/report_job.h"
 #include "report/display_text.h"
 #include "report/report_composition.h"
+#include "tests/printing/disk_state.h"
+#include "tests/printing/file_size_limit.h"
 #include "tests/printing/printed_pages.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/modal.h"
@@ -24,6 +30,15 @@
 namespace {
 
 using namespace std::string_literals;
+
+// The document title a PDF carries.
+QString PdfTitle(const QString& pdfPath) {
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {pdfPath});
+  pdfinfo.waitForFinished(30000);
+  const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+  return QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)")).match(info).captured(1);
+}
 
 class PrintCommand : public testing::Test {
  protected:
@@ -69,7 +84,7 @@ TEST_F(PrintCommand, PrintsEachLineAsShownUnderTheProgressWindow) {
                                          QStringLiteral("Plow\u25A1\u00B0")));
   EXPECT_EQ(PdfPageCount(pdf), ExpectedPageCount(Printer(), ThePrinterObject().Font, lines));
   EXPECT_GT(PdfPageCount(pdf), 1);
-  EXPECT_EQ(Printer().docName(), QStringLiteral("Dezezuvo Trelvane"));
+  EXPECT_EQ(PdfTitle(pdf), QStringLiteral("Dezezuvo Trelvane"));
   EXPECT_EQ(ThePrinterObject().Font.family(), QStringLiteral("Courier New"));
 }
 
@@ -90,18 +105,50 @@ TEST_F(PrintCommand, NothingToPrintOrACancelledDialogPrintsNothing) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Dir / "out.pdf")));
 }
 
-TEST_F(PrintCommand, AJobThatCannotStartIsAnErrorNamingThePrinter) {
-  const QString unwritable = QString::fromStdString(Dir / "missing-directory/out.pdf");
-  Printer().setOutputFileName(unwritable);
-  WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
-  try {
-    PrintReport(ReportAsShown(CalibrationBytes().Bytes, false));
-    ADD_FAILURE() << "no error";
-  } catch (const PrintError& error) {
-    EXPECT_EQ(QString::fromStdString(error.what()),
-              QStringLiteral("The print job could not be started on ") + unwritable);
+TEST_F(PrintCommand, APrintToAFileThatWouldCostAFileOrCannotBeWrittenIsAnError) {
+  const std::string calibration = Dir.Write("Route 7.cal", CalibrationBytes().U16(0x02E, 60).Bytes);
+  const std::string other = Dir.Write("Other.cal", CalibrationBytes().Bytes);
+  const std::string linked = Dir / "linked.pdf";
+  std::filesystem::create_symlink(calibration, linked);
+  const std::string hardLinked = Dir / "hard-linked.pdf";
+  std::filesystem::create_hard_link(calibration, hardLinked);
+  const std::string earlier = Dir / "earlier.pdf";
+  std::ofstream(earlier) << "%PDF-1.4\n% an earlier report\n";
+  const std::string missing = Dir / "missing-directory/out.pdf";
+  const QStringList lines = ReportAsShown(calibration, true);
+
+  const struct {
+    std::string Target;
+    std::string Message;
+    bool DiskFullAfter8KiB;
+  } cases[] = {
+      {calibration,
+       "'" + calibration + "' is the report's calibration file; the PDF would replace it", false},
+      {linked, "'" + linked + "' is the report's calibration file; the PDF would replace it",
+       false},
+      {hardLinked,
+       "'" + hardLinked + "' is the report's calibration file; the PDF would replace it", false},
+      {other, "'" + other + "' exists and is not a PDF file; not replaced", false},
+      {missing, "cannot write '" + missing + "': No such file or directory", false},
+      {earlier, "cannot write '" + earlier + "': File too large", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Target);
+    const auto before = DiskState(Dir.Path);
+    Printer().setOutputFileName(QFile::decodeName(c.Target.c_str()));
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    try {
+      std::optional<FileSizeLimit> limit;
+      if (c.DiskFullAfter8KiB)
+        limit.emplace(8 * 1024);
+      PrintReport(lines, calibration);
+      ADD_FAILURE() << "no error";
+    } catch (const PrintError& error) {
+      EXPECT_EQ(error.what(), c.Message);
+    }
+    ExpectCleanedUp();
+    EXPECT_EQ(DiskState(Dir.Path), before);
   }
-  ExpectCleanedUp();
 }
 
 TEST_F(PrintCommand, WithoutAnyPrinterThereIsNoDefaultPrinter) {

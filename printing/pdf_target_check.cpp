@@ -1,0 +1,34 @@
+#include "printing/pdf_target_check.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "printing/print_error.h"
+#include "printing/save_file.h"
+
+namespace {
+
+// A PDF file begins with this; a file that cannot be read shows nothing of it.
+bool IsPdfOrEmpty(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) == 0 && !error)
+    return true;
+  constexpr std::string_view PdfHeader = "%PDF-";
+  std::array<char, PdfHeader.size()> head{};
+  std::ifstream file(path, std::ios::binary);
+  file.read(head.data(), head.size());
+  return file && std::string_view(head.data(), head.size()) == PdfHeader;
+}
+
+}  // namespace
+
+void CheckPdfTarget(const std::string& path, const std::string& calibrationPath) {
+  std::error_code error;
+  if (std::filesystem::equivalent(path, calibrationPath, error))
+    throw PrintError("'" + path + "' is the report's calibration file; the PDF would replace it");
+  if (SaveMethodOf(path) == SaveMethod::Replace && std::filesystem::is_regular_file(path, error) &&
+      !IsPdfOrEmpty(path))
+    throw PrintError("'" + path + "' exists and is not a PDF file; not replaced");
+}

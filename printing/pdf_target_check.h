@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// Refuses a PDF output file that would cost the user a file: the report's
+// own calibration file, also when reached through a link, or an existing
+// file that is not a PDF and would be replaced. An empty file holds nothing
+// to lose. Throws PrintError naming the output file as given.
+void CheckPdfTarget(const std::string& path, const std::string& calibrationPath);

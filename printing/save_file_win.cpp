@@ -1,0 +1,109 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <random>
+
+#include "printing/save_file.h"
+
+namespace {
+
+std::error_code LastError() {
+  return {static_cast<int>(::GetLastError()), std::system_category()};
+}
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : Value(handle) {}
+  ~Handle() { Close(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  bool Valid() const { return Value != INVALID_HANDLE_VALUE; }
+  std::error_code Close() {
+    std::error_code error;
+    if (Valid() && !::CloseHandle(Value))
+      error = LastError();
+    Value = INVALID_HANDLE_VALUE;
+    return error;
+  }
+  HANDLE Value;
+};
+
+HANDLE OpenForWriting(const std::string& path, DWORD disposition) {
+  return ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+std::error_code WriteAll(HANDLE handle, std::string_view bytes) {
+  // A write may take fewer bytes than it was given; the next one says why.
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+    DWORD written = 0;
+    if (!::WriteFile(handle, bytes.data(), chunk, &written, nullptr))
+      return LastError();
+    if (written == 0)
+      return std::make_error_code(std::errc::io_error);
+    bytes.remove_prefix(written);
+  }
+  return {};
+}
+
+// Whether the name is a device (CON, NUL, a pipe) rather than a file on a disk.
+bool IsDevice(const std::string& path) {
+  Handle file(::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.Valid() && ::GetFileType(file.Value) != FILE_TYPE_DISK;
+}
+
+std::error_code WriteStraight(const std::string& path, std::string_view bytes) {
+  Handle file(OpenForWriting(path, OPEN_EXISTING));
+  if (!file.Valid())
+    return LastError();
+  const std::error_code written = WriteAll(file.Value, bytes);
+  const std::error_code closed = file.Close();
+  return written ? written : closed;
+}
+
+std::error_code WriteAndReplace(const std::string& target, std::string_view bytes) {
+  static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
+  std::string temporary;
+  Handle file(INVALID_HANDLE_VALUE);
+  for (int attempt = 0; attempt < 100 && !file.Valid(); ++attempt) {
+    temporary = target + ".";
+    for (int i = 0; i < 6; ++i)
+      temporary += Letters[letter(random)];
+    file.Value = OpenForWriting(temporary, CREATE_NEW);
+    if (!file.Valid() && ::GetLastError() != ERROR_FILE_EXISTS)
+      return LastError();
+  }
+  if (!file.Valid())
+    return LastError();
+  std::error_code error = WriteAll(file.Value, bytes);
+  if (!error && !::FlushFileBuffers(file.Value))
+    error = LastError();
+  const std::error_code closed = file.Close();
+  if (!error)
+    error = closed;
+  if (!error && !::MoveFileExA(temporary.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    error = LastError();
+  if (error)
+    ::DeleteFileA(temporary.c_str());
+  return error;
+}
+
+}  // namespace
+
+SaveMethod SaveMethodOf(const std::string& path) {
+  return IsDevice(path) ? SaveMethod::Straight : SaveMethod::Replace;
+}
+
+std::error_code SaveFile(const std::string& path, std::string_view bytes) {
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    return std::make_error_code(std::errc::is_a_directory);
+  if (SaveMethodOf(path) == SaveMethod::Straight)
+    return WriteStraight(path, bytes);
+  return WriteAndReplace(path, bytes);
+}
