@@ -1,14 +1,13 @@
 #include "app/qsettings_store.h"
 
 #include <QDataStream>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <algorithm>
-#include <vector>
+#include "app/ini_structure.h"
+#include "app/ini_value_edit.h"
+#include "app/settings_file.h"
 
 namespace {
 
@@ -37,41 +36,17 @@ std::optional<SettingsLocation> LocationOf(const QString& configRoot, const std:
                           names.mid(4).join(QLatin1Char('/'))};
 }
 
-// A version of a file on disk.
-struct FileVersion {
-  QString FileName;
-  qint64 Size = 0;
-  QDateTime Modified;
-
-  bool operator==(const FileVersion&) const = default;
-};
-
-FileVersion CurrentVersion(const QString& fileName) {
-  const QFileInfo info(fileName);
-  return FileVersion{info.absoluteFilePath(), info.size(), info.lastModified()};
-}
-
-// Qt parses a file once per process and reuses the result while the file
-// stays unchanged, without its parse errors. The damaged versions seen are
-// remembered so that a later opening does not take them for sound. Used from
-// the user-interface thread only.
-std::vector<FileVersion>& DamagedVersions() {
-  static std::vector<FileVersion> versions;
-  return versions;
-}
-
-// The settings file, when it can be read in full; a missing file counts as
-// empty. A damaged file is refused: writing to it would make Qt rewrite it
-// with only the parts it understood.
+// The settings file, when it can be used: a missing file counts as empty.
+// One that is no regular file, is too large or is damaged is refused, so it
+// is never written. The checks are made on bytes read here: Qt keeps a parsed
+// copy of each file, without its errors, while the file's size and time stay
+// the same. Qt then reads the values.
 std::unique_ptr<QSettings> OpenSoundFile(const QString& fileName) {
+  const std::optional<QByteArray> content = ReadSettingsFile(fileName);
+  if (!content || ParseIniStructure(*content).Damaged)
+    return nullptr;
   auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
-  settings->allKeys();  // parses every group, which reports damage
-  std::vector<FileVersion>& damaged = DamagedVersions();
-  const FileVersion version = CurrentVersion(fileName);
-  if (settings->status() == QSettings::FormatError)
-    damaged.push_back(version);
-  if (settings->status() != QSettings::NoError ||
-      std::find(damaged.begin(), damaged.end(), version) != damaged.end())
+  if (settings->status() != QSettings::NoError)
     return nullptr;
   return settings;
 }
@@ -119,6 +94,7 @@ bool QSettingsStore::OpenKey(const std::string& keyPath) {
   Current = OpenSoundFile(location->FileName);
   if (!Current)
     return false;
+  CurrentFile = location->FileName;
   CurrentGroup = location->Group;
   return true;
 }
@@ -139,17 +115,20 @@ std::optional<StoredValue> QSettingsStore::FetchValue(const std::string& valueNa
 }
 
 bool QSettingsStore::WriteString(const std::string& valueName, const std::string& text) {
-  // Asked first: a change that cannot be saved would stay queued in Qt's
-  // shared copy of the file and be tried again by later QSettings objects.
-  if (!Current || !Current->isWritable())
+  // Qt would write the whole file anew with only what it understood, so the
+  // one value is changed in the file's own bytes, read afresh.
+  if (!Current)
     return false;
-  Current->setValue(KeyOf(valueName), FromText(text));
-  Current->sync();
-  return Current->status() == QSettings::NoError;
+  const std::optional<QByteArray> content = ReadSettingsFile(CurrentFile);
+  if (!content)
+    return false;
+  const std::optional<QByteArray> edited = WithIniValue(*content, KeyOf(valueName), FromText(text));
+  return edited && WriteSettingsFile(CurrentFile, *edited);
 }
 
 void QSettingsStore::CloseKey() {
   Current.reset();
+  CurrentFile.clear();
   CurrentGroup.clear();
 }
 

@@ -12,8 +12,10 @@ class QSettings;
 // \<application>" is the file <configRoot>/<organization>/<application>.conf
 // and the keys below it are groups in that file. A string is a String value, a
 // byte array a Binary one, anything else (a string list, "@Variant(...)")
-// Other. Texts are file-name encoded. A file that cannot be read, or that is
-// damaged, opens no key, so it is never rewritten.
+// Other. Texts are file-name encoded. A file that cannot be read, that is no
+// regular file, that is too large or that is damaged opens no key, so it is
+// never written. Writing a value changes that value's entry and keeps the rest
+// of the file byte for byte.
 class QSettingsStore final : public SettingsStore {
  public:
   explicit QSettingsStore(QString configRoot);
@@ -35,5 +37,6 @@ class QSettingsStore final : public SettingsStore {
 
   QString ConfigRoot;
   std::unique_ptr<QSettings> Current;
+  QString CurrentFile;
   QString CurrentGroup;
 };

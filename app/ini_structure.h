@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+// One key's entry in an INI file: where its line and its value lie.
+struct IniEntry {
+  QString Section;           // the prefix the section gives its keys: its name and "/", or empty
+  QString Key;               // the full key as QSettings reads it, the section's prefix included
+  qsizetype LineEnd = 0;     // where the entry's line ends, before a comment or line break
+  qsizetype ValueStart = 0;  // the value, without the blanks around it
+  qsizetype ValueEnd = 0;
+};
+
+// A section header.
+struct IniSection {
+  QString Section;  // the prefix it gives its keys, as in IniEntry
+  qsizetype LineEnd = 0;
+};
+
+// The parts of an INI file as QSettings splits it. Positions count from the
+// start of the file, byte-order mark included.
+struct IniStructure {
+  bool Damaged = false;     // a line QSettings reports as a format error
+  qsizetype BodyStart = 0;  // after the byte-order mark, if there is one
+  std::vector<IniSection> Sections;
+  std::vector<IniEntry> Entries;
+};
+
+IniStructure ParseIniStructure(QByteArrayView content);
