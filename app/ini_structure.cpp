@@ -119,8 +119,16 @@ IniStructure ParseIniStructure(QByteArrayView content) {
     qsizetype valueEnd = line.End;
     while (valueEnd > valueStart && (data[valueEnd - 1] == ' ' || data[valueEnd - 1] == '\t'))
       --valueEnd;
-    structure.Entries.push_back(
-        {section, section + key, offset + line.End, offset + valueStart, offset + valueEnd});
+    structure.Entries.push_back({section, section + key, offset + line.EqualsPos + 1,
+                                 offset + line.End, offset + valueStart, offset + valueEnd});
   }
   return structure;
+}
+
+const IniEntry* EffectiveEntry(const IniStructure& structure, const QString& key) {
+  const IniEntry* found = nullptr;
+  for (const IniEntry& entry : structure.Entries)
+    if (entry.Key == key && (found == nullptr || found->Section <= entry.Section))
+      found = &entry;
+  return found;
 }

@@ -9,8 +9,9 @@
 struct IniEntry {
   QString Section;           // the prefix the section gives its keys: its name and "/", or empty
   QString Key;               // the full key as QSettings reads it, the section's prefix included
+  qsizetype TextStart = 0;   // after the "="; the value's text runs from here to LineEnd
   qsizetype LineEnd = 0;     // where the entry's line ends, before a comment or line break
-  qsizetype ValueStart = 0;  // the value, without the blanks around it
+  qsizetype ValueStart = 0;  // the value's text without the blanks around it
   qsizetype ValueEnd = 0;
 };
 
@@ -30,3 +31,8 @@ struct IniStructure {
 };
 
 IniStructure ParseIniStructure(QByteArrayView content);
+
+// The entry QSettings takes a key's value from, or null. It reads the
+// sections in the order of their names, each one's entries in file order, and
+// the last entry of a key wins.
+const IniEntry* EffectiveEntry(const IniStructure& structure, const QString& key);

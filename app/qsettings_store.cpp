@@ -2,10 +2,9 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 
-#include "app/ini_structure.h"
+#include "app/ini_value.h"
 #include "app/ini_value_edit.h"
 #include "app/settings_file.h"
 
@@ -36,21 +35,6 @@ std::optional<SettingsLocation> LocationOf(const QString& configRoot, const std:
                           names.mid(4).join(QLatin1Char('/'))};
 }
 
-// The settings file, when it can be used: a missing file counts as empty.
-// One that is no regular file, is too large or is damaged is refused, so it
-// is never written. The checks are made on bytes read here: Qt keeps a parsed
-// copy of each file, without its errors, while the file's size and time stay
-// the same. Qt then reads the values.
-std::unique_ptr<QSettings> OpenSoundFile(const QString& fileName) {
-  const std::optional<QByteArray> content = ReadSettingsFile(fileName);
-  if (!content || ParseIniStructure(*content).Damaged)
-    return nullptr;
-  auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
-  if (settings->status() != QSettings::NoError)
-    return nullptr;
-  return settings;
-}
-
 StoredValue StoredValueOf(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::QString:
@@ -73,11 +57,8 @@ StoredValue StoredValueOf(const QVariant& value) {
 
 QSettingsStore::QSettingsStore(QString configRoot) : ConfigRoot(std::move(configRoot)) {}
 
-QSettingsStore::~QSettingsStore() = default;
-
 bool QSettingsStore::CanOpenKey(const std::string& keyPath) {
-  const std::optional<SettingsLocation> location = LocationOf(ConfigRoot, keyPath);
-  return location && OpenSoundFile(location->FileName) != nullptr;
+  return Open(keyPath).has_value();
 }
 
 bool QSettingsStore::CreateKey(const std::string& keyPath) {
@@ -88,15 +69,8 @@ bool QSettingsStore::CreateKey(const std::string& keyPath) {
 
 bool QSettingsStore::OpenKey(const std::string& keyPath) {
   CloseKey();
-  const std::optional<SettingsLocation> location = LocationOf(ConfigRoot, keyPath);
-  if (!location)
-    return false;
-  Current = OpenSoundFile(location->FileName);
-  if (!Current)
-    return false;
-  CurrentFile = location->FileName;
-  CurrentGroup = location->Group;
-  return true;
+  Current = Open(keyPath);
+  return Current.has_value();
 }
 
 std::optional<ValueInfo> QSettingsStore::QueryValue(const std::string& valueName) {
@@ -115,33 +89,49 @@ std::optional<StoredValue> QSettingsStore::FetchValue(const std::string& valueNa
 }
 
 bool QSettingsStore::WriteString(const std::string& valueName, const std::string& text) {
-  // Qt would write the whole file anew with only what it understood, so the
-  // one value is changed in the file's own bytes, read afresh.
+  // QSettings would write the whole file anew with only what it understood,
+  // so the one value is changed in the file's own bytes, read afresh.
   if (!Current)
     return false;
-  const std::optional<QByteArray> content = ReadSettingsFile(CurrentFile);
+  const std::optional<QByteArray> content = ReadSettingsFile(Current->FileName);
   if (!content)
     return false;
   const std::optional<QByteArray> edited = WithIniValue(*content, KeyOf(valueName), FromText(text));
-  return edited && WriteSettingsFile(CurrentFile, *edited);
+  return edited && WriteSettingsFile(Current->FileName, *edited);
 }
 
 void QSettingsStore::CloseKey() {
   Current.reset();
-  CurrentFile.clear();
-  CurrentGroup.clear();
+}
+
+std::optional<QSettingsStore::OpenFile> QSettingsStore::Open(const std::string& keyPath) const {
+  const std::optional<SettingsLocation> location = LocationOf(ConfigRoot, keyPath);
+  if (!location)
+    return std::nullopt;
+  // A missing file counts as empty. A damaged one is refused, and so never
+  // written.
+  std::optional<QByteArray> content = ReadSettingsFile(location->FileName);
+  if (!content)
+    return std::nullopt;
+  IniStructure structure = ParseIniStructure(*content);
+  if (structure.Damaged)
+    return std::nullopt;
+  return OpenFile{location->FileName, location->Group, std::move(*content), std::move(structure)};
 }
 
 std::optional<StoredValue> QSettingsStore::Value(const std::string& valueName) const {
-  const QString key = KeyOf(valueName);
-  if (!Current || !Current->contains(key))
+  if (!Current)
     return std::nullopt;
-  return StoredValueOf(Current->value(key));
+  const IniEntry* found = EffectiveEntry(Current->Structure, KeyOf(valueName));
+  if (found == nullptr)
+    return std::nullopt;
+  return StoredValueOf(IniValue(QByteArrayView(Current->Content)
+                                    .sliced(found->TextStart, found->LineEnd - found->TextStart)));
 }
 
 QString QSettingsStore::KeyOf(const std::string& valueName) const {
   const QString name = FromText(valueName);
-  return CurrentGroup.isEmpty() ? name : CurrentGroup + QLatin1Char('/') + name;
+  return Current->Group.isEmpty() ? name : Current->Group + QLatin1Char('/') + name;
 }
 
 std::unique_ptr<SettingsStore> MakeUserSettingsStore() {

@@ -72,7 +72,9 @@ bool WriteSettingsFile(const QString& fileName, const QByteArray& content) {
   if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
     return false;
   // QSaveFile follows a link to its target and keeps the target's
-  // permissions.
+  // permissions. Unbuffered, so that a write cut short shows in its count:
+  // a buffered one reports every byte written and commits a truncated file.
   QSaveFile file(fileName);
-  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+  return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+         file.write(content) == content.size() && file.commit();
 }
