@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -102,7 +101,6 @@ QStringList CheckReadAsQtReadsIt(const QByteArray& content) {
     ourKeys.insert(entry.Key);
   FUZZ_CHECK(ourKeys == QSet<QString>(keys.begin(), keys.end()), "other keys");
   for (const QString& key : keys) {
-    if (CanBeAskedFor(key) && !SameValue(OurValue(content, structure, key), settings.value(key))) qDebug() << "DEBUG" << content << key << OurValue(content, structure, key)<< settings.value(key);
     if (CanBeAskedFor(key))
       FUZZ_CHECK(SameValue(OurValue(content, structure, key), settings.value(key)),
                  "another value");
