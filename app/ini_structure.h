@@ -21,8 +21,10 @@ struct IniSection {
   qsizetype LineEnd = 0;
 };
 
-// The parts of an INI file as QSettings splits it. Positions count from the
-// start of the file, byte-order mark included.
+// The parts of an INI file as QSettings splits it. A UTF-8 byte-order mark at
+// the start is skipped (QSettings itself, reading every section, takes it for
+// part of the first line and reports the file as damaged). Positions count
+// from the start of the file, byte-order mark included.
 struct IniStructure {
   bool Damaged = false;     // a line QSettings reports as a format error
   qsizetype BodyStart = 0;  // after the byte-order mark, if there is one
