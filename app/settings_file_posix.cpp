@@ -31,17 +31,22 @@ class FileDescriptor {
 }  // namespace
 
 std::optional<QByteArray> ReadSettingsFile(const QString& fileName) {
-  // Non-blocking, so that a FIFO in its place does not wait for a writer;
-  // what is opened is then checked, not the name, which may change meanwhile.
-  const FileDescriptor file(
-      ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.Fd < 0) {
-    // No file yet, also when a directory above it is missing or is a file.
-    if (errno == ENOENT || errno == ENOTDIR)
-      return QByteArray();
-    return std::nullopt;
-  }
+  const QByteArray name = QFile::encodeName(fileName);
+  // No file yet, also when a directory above it is missing or is a file.
+  const auto missingOrUnusable = [] {
+    return errno == ENOENT || errno == ENOTDIR ? std::optional(QByteArray()) : std::nullopt;
+  };
+  // Looked at before it is opened: opening a device can itself do something.
   struct stat status {};
+  if (::stat(name.constData(), &status) != 0)
+    return missingOrUnusable();
+  if (!S_ISREG(status.st_mode))
+    return std::nullopt;
+  // Non-blocking, so that a FIFO put in its place meanwhile does not wait for
+  // a writer; what was opened is checked once more.
+  const FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Fd < 0)
+    return missingOrUnusable();
   if (::fstat(file.Fd, &status) != 0 || !S_ISREG(status.st_mode) ||
       status.st_size > MaximumSettingsFileSize)
     return std::nullopt;
