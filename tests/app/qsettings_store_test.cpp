@@ -178,8 +178,7 @@ std::set<std::string> DirectoryEntries(const std::string& directory) {
   return names;
 }
 
-// Each case has a directory of its own: Qt keeps files it has read in memory
-// and goes back to the disk only when a file's size or time has changed.
+// Each case has a directory of its own, so that none sees another's file.
 
 TEST(SettingsFile, AWriteChangesTheOneValueAndKeepsEveryOtherByte) {
   const std::string value = "/srv/new/";
@@ -478,7 +477,7 @@ TEST(SettingsFile, ADamagedFileIsRefusedAndNeverRewritten) {
     SCOPED_TRACE(content);
     const TempDir root;
     WriteFile(SettingsFileIn(root), content);
-    // Twice over: Qt reports a file's damage only when it first reads it.
+    // Twice over: a file read once before is refused just the same.
     for (int run = 0; run < 2; ++run) {
       EXPECT_EQ(ErrorOf([&] { Read(root); }), "Failed to create key \\Software\\Quenlow\\Trelvane");
       EXPECT_EQ(ErrorOf([&] { Write(root, "/srv/new/"); }), "");
