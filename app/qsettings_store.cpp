@@ -1,14 +1,12 @@
 #include "app/qsettings_store.h"
 
 #include <QDataStream>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
-#include <algorithm>
-#include <vector>
+#include "app/ini_value.h"
+#include "app/ini_value_edit.h"
+#include "app/settings_file.h"
 
 namespace {
 
@@ -37,45 +35,6 @@ std::optional<SettingsLocation> LocationOf(const QString& configRoot, const std:
                           names.mid(4).join(QLatin1Char('/'))};
 }
 
-// A version of a file on disk.
-struct FileVersion {
-  QString FileName;
-  qint64 Size = 0;
-  QDateTime Modified;
-
-  bool operator==(const FileVersion&) const = default;
-};
-
-FileVersion CurrentVersion(const QString& fileName) {
-  const QFileInfo info(fileName);
-  return FileVersion{info.absoluteFilePath(), info.size(), info.lastModified()};
-}
-
-// Qt parses a file once per process and reuses the result while the file
-// stays unchanged, without its parse errors. The damaged versions seen are
-// remembered so that a later opening does not take them for sound. Used from
-// the user-interface thread only.
-std::vector<FileVersion>& DamagedVersions() {
-  static std::vector<FileVersion> versions;
-  return versions;
-}
-
-// The settings file, when it can be read in full; a missing file counts as
-// empty. A damaged file is refused: writing to it would make Qt rewrite it
-// with only the parts it understood.
-std::unique_ptr<QSettings> OpenSoundFile(const QString& fileName) {
-  auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
-  settings->allKeys();  // parses every group, which reports damage
-  std::vector<FileVersion>& damaged = DamagedVersions();
-  const FileVersion version = CurrentVersion(fileName);
-  if (settings->status() == QSettings::FormatError)
-    damaged.push_back(version);
-  if (settings->status() != QSettings::NoError ||
-      std::find(damaged.begin(), damaged.end(), version) != damaged.end())
-    return nullptr;
-  return settings;
-}
-
 StoredValue StoredValueOf(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::QString:
@@ -98,11 +57,8 @@ StoredValue StoredValueOf(const QVariant& value) {
 
 QSettingsStore::QSettingsStore(QString configRoot) : ConfigRoot(std::move(configRoot)) {}
 
-QSettingsStore::~QSettingsStore() = default;
-
 bool QSettingsStore::CanOpenKey(const std::string& keyPath) {
-  const std::optional<SettingsLocation> location = LocationOf(ConfigRoot, keyPath);
-  return location && OpenSoundFile(location->FileName) != nullptr;
+  return Open(keyPath).has_value();
 }
 
 bool QSettingsStore::CreateKey(const std::string& keyPath) {
@@ -113,14 +69,8 @@ bool QSettingsStore::CreateKey(const std::string& keyPath) {
 
 bool QSettingsStore::OpenKey(const std::string& keyPath) {
   CloseKey();
-  const std::optional<SettingsLocation> location = LocationOf(ConfigRoot, keyPath);
-  if (!location)
-    return false;
-  Current = OpenSoundFile(location->FileName);
-  if (!Current)
-    return false;
-  CurrentGroup = location->Group;
-  return true;
+  Current = Open(keyPath);
+  return Current.has_value();
 }
 
 std::optional<ValueInfo> QSettingsStore::QueryValue(const std::string& valueName) {
@@ -139,30 +89,49 @@ std::optional<StoredValue> QSettingsStore::FetchValue(const std::string& valueNa
 }
 
 bool QSettingsStore::WriteString(const std::string& valueName, const std::string& text) {
-  // Asked first: a change that cannot be saved would stay queued in Qt's
-  // shared copy of the file and be tried again by later QSettings objects.
-  if (!Current || !Current->isWritable())
+  // QSettings would write the whole file anew with only what it understood,
+  // so the one value is changed in the file's own bytes, read afresh.
+  if (!Current)
     return false;
-  Current->setValue(KeyOf(valueName), FromText(text));
-  Current->sync();
-  return Current->status() == QSettings::NoError;
+  const std::optional<QByteArray> content = ReadSettingsFile(Current->FileName);
+  if (!content)
+    return false;
+  const std::optional<QByteArray> edited = WithIniValue(*content, KeyOf(valueName), FromText(text));
+  return edited && WriteSettingsFile(Current->FileName, *edited);
 }
 
 void QSettingsStore::CloseKey() {
   Current.reset();
-  CurrentGroup.clear();
+}
+
+std::optional<QSettingsStore::OpenFile> QSettingsStore::Open(const std::string& keyPath) const {
+  const std::optional<SettingsLocation> location = LocationOf(ConfigRoot, keyPath);
+  if (!location)
+    return std::nullopt;
+  // A missing file counts as empty. A damaged one is refused, and so never
+  // written.
+  std::optional<QByteArray> content = ReadSettingsFile(location->FileName);
+  if (!content)
+    return std::nullopt;
+  IniStructure structure = ParseIniStructure(*content);
+  if (structure.Damaged)
+    return std::nullopt;
+  return OpenFile{location->FileName, location->Group, std::move(*content), std::move(structure)};
 }
 
 std::optional<StoredValue> QSettingsStore::Value(const std::string& valueName) const {
-  const QString key = KeyOf(valueName);
-  if (!Current || !Current->contains(key))
+  if (!Current)
     return std::nullopt;
-  return StoredValueOf(Current->value(key));
+  const IniEntry* found = EffectiveEntry(Current->Structure, KeyOf(valueName));
+  if (found == nullptr)
+    return std::nullopt;
+  return StoredValueOf(IniValue(QByteArrayView(Current->Content)
+                                    .sliced(found->TextStart, found->LineEnd - found->TextStart)));
 }
 
 QString QSettingsStore::KeyOf(const std::string& valueName) const {
   const QString name = FromText(valueName);
-  return CurrentGroup.isEmpty() ? name : CurrentGroup + QLatin1Char('/') + name;
+  return Current->Group.isEmpty() ? name : Current->Group + QLatin1Char('/') + name;
 }
 
 std::unique_ptr<SettingsStore> MakeUserSettingsStore() {

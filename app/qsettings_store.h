@@ -1,23 +1,26 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
+#include <optional>
 
+#include "app/ini_structure.h"
 #include "app/settings_store.h"
 
-class QSettings;
-
-// Settings in QSettings INI files. The key "\Software\<organization>
-// \<application>" is the file <configRoot>/<organization>/<application>.conf
-// and the keys below it are groups in that file. A string is a String value, a
-// byte array a Binary one, anything else (a string list, "@Variant(...)")
-// Other. Texts are file-name encoded. A file that cannot be read, or that is
-// damaged, opens no key, so it is never rewritten.
+// Settings in INI files as QSettings reads and writes them. The key
+// "\Software\<organization>\<application>" is the file
+// <configRoot>/<organization>/<application>.conf and the keys below it are
+// groups in that file. A string is a String value, a byte array a Binary one,
+// anything else (a string list, "@Variant(...)") Other. Texts are file-name
+// encoded. A file that cannot be read, that is no regular file, that is too
+// large or that is damaged opens no key, so it is never written. Writing a
+// value changes that value's entry and keeps the rest of the file byte for
+// byte. The file is read here rather than by QSettings, which keeps a parsed
+// copy of each file for as long as its size and time stay the same.
 class QSettingsStore final : public SettingsStore {
  public:
   explicit QSettingsStore(QString configRoot);
-  ~QSettingsStore() override;
   QSettingsStore(const QSettingsStore&) = delete;
   QSettingsStore& operator=(const QSettingsStore&) = delete;
 
@@ -30,10 +33,18 @@ class QSettingsStore final : public SettingsStore {
   void CloseKey() override;
 
  private:
+  // The file of a key and the key's group in it, as read when it was opened.
+  struct OpenFile {
+    QString FileName;
+    QString Group;
+    QByteArray Content;
+    IniStructure Structure;
+  };
+
+  std::optional<OpenFile> Open(const std::string& keyPath) const;
   std::optional<StoredValue> Value(const std::string& valueName) const;
   QString KeyOf(const std::string& valueName) const;
 
   QString ConfigRoot;
-  std::unique_ptr<QSettings> Current;
-  QString CurrentGroup;
+  std::optional<OpenFile> Current;
 };

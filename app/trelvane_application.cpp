@@ -1,10 +1,11 @@
 #include "app/trelvane_application.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
+
+#include "report/display_text.h"
 
 TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The desktop's menu entry, and its icon, for the program's windows. The
@@ -19,7 +20,7 @@ namespace {
 
 void ShowErrorOf(const std::exception& error) {
   // Messages are 8-bit text; paths in them are in the file-name encoding.
-  ShowStandardErrorBox(QFile::decodeName(error.what()));
+  ShowStandardErrorBox(QString::fromStdString(NativeTextAsShown(error.what())));
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ void ShowStandardErrorBox(const QString& message) {
   // The title is the application's, which Qt takes from the executable's name.
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                   StandardErrorText(message), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);  // messages name files, which are no markup
   box.exec();
 }
 

@@ -22,6 +22,7 @@
 #include "app/system_parameters.h"
 #include "app/trelvane_application.h"
 #include "printing/print_command.h"
+#include "report/display_text.h"
 #include "report/file_info.h"
 #include "report/path_text.h"
 #include "report/report_composition.h"
@@ -107,6 +108,7 @@ void TTrelvaneForm::CreateControls() {
   DoneButton = MakeButton(BottomPanel, tr("&Done"), "DoneButton", QRect(512, 8, 75, 25));
   LoadedFileLabel = new QLabel(BottomPanel);
   LoadedFileLabel->setObjectName(QStringLiteral("LoadedFileLabel"));
+  LoadedFileLabel->setTextFormat(Qt::PlainText);  // a file name is no markup
   LoadedFileLabel->move(184, 14);
   ShowLoadedFileName(QStringLiteral("File:"));
   ShowMaterialsCheckbox = new QCheckBox(tr("Show Materials"), BottomPanel);
@@ -166,7 +168,9 @@ void TTrelvaneForm::LoadButtonClick() {
 
   if (!IsPlainExistingFile(path)) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                    QFile::decodeName(FileNotFoundText(path).c_str()), QMessageBox::Ok);
+                    QString::fromStdString(NativeTextAsShown(FileNotFoundText(path))),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     return;
   }
@@ -174,7 +178,8 @@ void TTrelvaneForm::LoadButtonClick() {
     NameChecked(path);
   SystemParameters.CalibrationDirectory = DirectoryOfPath(path);
   WriteDirectorySetting(SettingKeyName, SettingValueName, SystemParameters.CalibrationDirectory);
-  ShowLoadedFileName(QStringLiteral("File: ") + QFile::decodeName(FileNameOfPath(path).c_str()));
+  ShowLoadedFileName(QStringLiteral("File: ") +
+                     QString::fromStdString(NativeTextAsShown(FileNameOfPath(path))));
   MemoLineList lines(*Memo);
   ShowCalibrationFile(path, ShowMaterialsCheckbox->isChecked(), lines);
   LoadedFilePath = path;

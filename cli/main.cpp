@@ -22,7 +22,9 @@ namespace {
 constexpr const char* ProgramName = "trelvane-report";
 
 void PrintError(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str());
+  // Messages name files as given: no byte of a name may reach the terminal
+  // as a control code or pass for another character.
+  std::fprintf(stderr, "%s: %s\n", ProgramName, NativeTextAsShown(message).c_str());
 }
 
 // Appends the report of the file to lines; false when it cannot be had, and

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
 
 namespace {
 
@@ -17,11 +19,62 @@ void AppendUtf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (c >> 6)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
+  } else if (c < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | (c >> 12)));
     out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
+}
+
+// One well-formed UTF-8 sequence.
+struct Utf8Sequence {
+  char32_t CodePoint = 0;
+  std::size_t Length = 0;
+};
+
+// The sequence that starts at text[at]; nothing when the bytes there start
+// none: a stray continuation byte, a cut-off sequence, an overlong form (which
+// would let "\xC1\x81" pass for "A"), a surrogate or a code point above
+// U+10FFFF.
+std::optional<Utf8Sequence> DecodeUtf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80)
+    return Utf8Sequence{lead, 1};
+  std::size_t length = 0;
+  char32_t smallest = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    smallest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    smallest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    smallest = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (text.size() - at < length)
+    return std::nullopt;
+  char32_t c = lead & (0x7Fu >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80)
+      return std::nullopt;
+    c = (c << 6) | (next & 0x3Fu);
+  }
+  if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+    return std::nullopt;
+  return Utf8Sequence{c, length};
+}
+
+bool IsControlCharacter(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
 // Each byte's UTF-8 form, built once.
@@ -53,22 +106,11 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
   std::string bytes;
   bytes.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > utf8.size())
+    const std::optional<Utf8Sequence> sequence = DecodeUtf8(utf8, i);
+    if (!sequence)
       return std::string(utf8);
-    char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80)
-        return std::string(utf8);
-      c = (c << 6) | (next & 0x3Fu);
-    }
-    i += length;
+    i += sequence->Length;
+    const char32_t c = sequence->CodePoint;
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
       bytes.push_back(static_cast<char>(c));
       continue;
@@ -79,6 +121,25 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
                         : '?');
   }
   return bytes;
+}
+
+std::string Utf8TextAsShown(std::string_view utf8) {
+  std::string text;
+  text.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::optional<Utf8Sequence> sequence = DecodeUtf8(utf8, i);
+    if (!sequence) {
+      AppendUtf8(text, ControlPlaceholder);
+      ++i;
+      continue;
+    }
+    if (IsControlCharacter(sequence->CodePoint))
+      AppendUtf8(text, ControlPlaceholder);
+    else
+      text.append(utf8.substr(i, sequence->Length));
+    i += sequence->Length;
+  }
+  return text;
 }
 
 std::u32string DisplayText(std::string_view bytes) {
@@ -100,4 +161,12 @@ void AppendDisplayTextUtf8(std::string& out, std::string_view bytes) {
   out.reserve(out.size() + bytes.size());
   for (const char byte : bytes)
     out += table[static_cast<unsigned char>(byte)];
+}
+
+std::string NativeTextAsShown(std::string_view text) {
+#ifdef _WIN32
+  return DisplayTextUtf8(text);
+#else
+  return Utf8TextAsShown(text);
+#endif
 }

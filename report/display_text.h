@@ -24,5 +24,20 @@ void AppendDisplayTextUtf8(std::string& out, std::string_view bytes);
 
 // UTF-8 text in the report's code page, a character it lacks as "?", the way
 // Windows hands file names to programs that use that code page. Text that is
-// not valid UTF-8 comes back unchanged.
+// not valid UTF-8 (overlong forms and surrogates included) comes back
+// unchanged.
 std::string Utf8ToWindows1252(std::string_view utf8);
+
+// Text from outside that should be UTF-8, such as a file name, as shown to a
+// person, in UTF-8. It is decoded strictly: every byte that is not part of a
+// well-formed sequence (a stray or cut-off byte, an overlong form, a
+// surrogate, a code point above U+10FFFF) becomes ControlPlaceholder, and so
+// does every control character (C0, DEL, C1). So no byte can pass for another
+// character, and none reaches a terminal as a control code.
+std::string Utf8TextAsShown(std::string_view utf8);
+
+// Text in the encoding this platform gives file names in (a file name, a
+// message naming one) as shown to a person: UTF-8 without control
+// characters. File names are UTF-8 here, decoded strictly (Utf8TextAsShown),
+// and in the report's code page on Windows (DisplayTextUtf8).
+std::string NativeTextAsShown(std::string_view text);

@@ -37,6 +37,7 @@ class BadInput : public MainWindowTest {
     const std::string before = Stored();
     const BoxSeen box = Load(*form);
     EXPECT_EQ(box.Text, QStringLiteral("File <") + Q(name) + QStringLiteral("> not found"));
+    EXPECT_EQ(box.Format, Qt::PlainText);
     EXPECT_EQ(box.Title, QStringLiteral("Error"));
     ExpectEmptyState(*form);
     EXPECT_EQ(Stored(), before);
@@ -47,6 +48,7 @@ class BadInput : public MainWindowTest {
   void ExpectReportError(TTrelvaneForm& form, const QString& message) {
     const BoxSeen box = Load(form);
     EXPECT_EQ(box.Text, message);
+    EXPECT_EQ(box.Format, Qt::PlainText);
     EXPECT_EQ(box.Title, QCoreApplication::applicationName());
     EXPECT_TRUE(MemoLines(*form.Memo).isEmpty());
     EXPECT_EQ(Stored(), Dir.Path.string() + "/");
@@ -117,6 +119,35 @@ TEST_F(BadInput, AHugeSparseFileIsReadOnlyAsFarAsTheRecordGoes) {
   const auto form = StartAnswering(path);
   form->LoadButton->click();
   EXPECT_EQ(MemoLines(*form->Memo), ReportAsShown(path, false));
+}
+
+TEST_F(BadInput, FileNamesAreShownAsTextWithoutControlCharacters) {
+  const struct {
+    std::string Name;
+    QString Shown;
+  } cases[] = {
+      {"<u>x.cal", QStringLiteral("<u>x.cal")},
+      {"<h1>BIG.cal", QStringLiteral("<h1>BIG.cal")},
+      {"&lt;b&gt;.cal", QStringLiteral("&lt;b&gt;.cal")},
+      {"red\x1B[31m.cal", QStringLiteral("red\u25A1[31m.cal")},
+      {"two\nlines\t.cal", QStringLiteral("two\u25A1lines\u25A1.cal")},
+      {"next\xC2\x85line.cal", QStringLiteral("next\u25A1line.cal")},  // C1 control NEL
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string path = Fixture(c.Name);
+    const auto form = StartAnswering(path);
+    form->LoadButton->click();
+    EXPECT_EQ(form->LoadedFileLabel->text(), QStringLiteral("File: ") + c.Shown);
+    EXPECT_EQ(form->LoadedFileLabel->textFormat(), Qt::PlainText);
+
+    // The same name once it is gone.
+    std::remove(path.c_str());
+    const BoxSeen box = Load(*form);
+    EXPECT_EQ(box.Text, QStringLiteral("File <") + Q(Dir.Path.string()) + QLatin1Char('/') +
+                            c.Shown + QStringLiteral("> not found"));
+    EXPECT_EQ(box.Format, Qt::PlainText);
+  }
 }
 
 TEST_F(BadInput, ALongFileNameIsShownWhole) {

@@ -40,6 +40,7 @@ struct BoxSeen {
   bool Shown = false;
   QString Title;
   QString Text;
+  Qt::TextFormat Format = Qt::AutoText;
   QMessageBox::Icon Icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons Buttons;
 };
@@ -49,7 +50,8 @@ inline void CloseNextMessageBox(BoxSeen& seen) {
   WhenModal([&seen](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr) << modal->metaObject()->className();
-    seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    seen = {true,        box->windowTitle(),    box->text(), box->textFormat(),
+            box->icon(), box->standardButtons()};
     box->accept();
   });
 }

@@ -10,12 +10,21 @@
 #include <QFile>
 #include <QSettings>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "app/directory_setting.h"
+#include "app/settings_file.h"
 #include "tests/app/store_under_test.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
@@ -153,15 +162,278 @@ std::string SettingsFileIn(const TempDir& root) {
   return root / "Quenlow/Trelvane.conf";
 }
 
-// Each case has a directory of its own: Qt keeps files it has read in memory
-// and goes back to the disk only when a file's size or time has changed.
+// content followed by comment lines, to size bytes in all.
+std::string PaddedTo(std::string content, std::size_t size) {
+  while (content.size() < size) {
+    const std::size_t line = std::min<std::size_t>(size - content.size(), 80);
+    content += line == 1 ? std::string("\n") : ";" + std::string(line - 2, 'x') + "\n";
+  }
+  return content;
+}
 
-TEST(SettingsFile, HoldsTheValueInTheDirectoriesGroupAndKeepsTheRest) {
+std::set<std::string> DirectoryEntries(const std::string& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Each case has a directory of its own, so that none sees another's file.
+
+TEST(SettingsFile, AWriteChangesTheOneValueAndKeepsEveryOtherByte) {
+  const std::string value = "/srv/new/";
+  const struct {
+    const char* Name;
+    std::optional<std::string> Before;  // nothing: no file yet
+    std::string After;
+  } cases[] = {
+      {"no file yet", std::nullopt, "[directories]\nCalibration%20Directory=/srv/new/\n"},
+      {"comments, bytes that are not UTF-8, values Qt does not understand",
+       "; Trelvane's settings\n"
+       "[directories]\n"
+       "; where the last calibration file came from\n"
+       "Calibration%20Directory = /srv/old/   ; kept up to date\n"
+       "Werkstatt=M\xFCnchen\n"
+       "\n"
+       "[other]\n"
+       "shape=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\fTrelvaneType\\0)\n"
+       "list=a, b\n",
+       "; Trelvane's settings\n"
+       "[directories]\n"
+       "; where the last calibration file came from\n"
+       "Calibration%20Directory = /srv/new/   ; kept up to date\n"
+       "Werkstatt=M\xFCnchen\n"
+       "\n"
+       "[other]\n"
+       "shape=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\fTrelvaneType\\0)\n"
+       "list=a, b\n"},
+      {"a byte-order mark and Windows line breaks",
+       "\xEF\xBB\xBF[directories]\r\nCalibration%20Directory=/srv/old/\r\n",
+       "\xEF\xBB\xBF[directories]\r\nCalibration%20Directory=/srv/new/\r\n"},
+      {"a byte-order mark alone", "\xEF\xBB\xBF",
+       "\xEF\xBB\xBF[directories]\nCalibration%20Directory=/srv/new/\n"},
+      {"no such section: a new one at the end", "[other]\r\nkeep=1\r\n",
+       "[other]\r\nkeep=1\r\n\r\n[directories]\r\nCalibration%20Directory=/srv/new/\r\n"},
+      {"no such key: after the section's last entry",
+       "[directories]\nOther=1 ; one\n; about the next section\n\n[next]\nk=2",
+       "[directories]\nOther=1 ; one\nCalibration%20Directory=/srv/new/\n"
+       "; about the next section\n\n[next]\nk=2"},
+      {"no line break at the end", "[directories]\nOther=1",
+       "[directories]\nOther=1\nCalibration%20Directory=/srv/new/\n"},
+      {"every spelling of the key, and only the key",
+       "directories\\Calibration%20Directory=/srv/a/\n"
+       "[directories]\nCalibration Directory=\"/srv/b,\nc/\"\n"
+       "[%64irectories]\nCalibration%20Directory=/srv/c/\\\nd/\n"
+       "[Directories]\nCalibration%20Directory=/srv/case/\n",
+       "directories\\Calibration%20Directory=/srv/new/\n"
+       "[directories]\nCalibration Directory=/srv/new/\n"
+       "[%64irectories]\nCalibration%20Directory=/srv/new/\n"
+       "[Directories]\nCalibration%20Directory=/srv/case/\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TempDir root;
+    if (c.Before)
+      WriteFile(SettingsFileIn(root), *c.Before);
+    Write(root, value);
+    EXPECT_EQ(FileContent(SettingsFileIn(root)), c.After);
+    EXPECT_EQ(Read(root), value);
+  }
+}
+
+TEST(SettingsFile, ValuesAreSpelledAsQtSpellsThemAndReadBack) {
+  using namespace std::string_literals;
+  const std::string values[] = {
+      "/srv/cal/",
+      " /srv/lead",
+      "/srv/trail ",
+      "a,b",
+      "semi;colon",
+      "eq=al",
+      "quote\"",
+      "back\\slash",
+      "@at",
+      "#hash [x]",
+      "tab\t",
+      "new\nline\r",
+      "\x01"
+      "1f",
+      "\x1f"
+      "F",
+      "nul\0"
+      "1"s,
+      "\0"s,
+      "M\xC3\xBCnchen",
+      "\xE2\x82\xAC",
+      "\xF0\x9F\x9A\x9A",
+      "\x7F",
+      "not UTF-8 \xFC",
+      "",
+  };
+  for (const std::string& value : values) {
+    SCOPED_TRACE(testing::PrintToString(value));
+    const TempDir root;
+    Write(root, value);
+    const std::string scratch = root / "qt.conf";
+    {
+      QSettings settings(QString::fromStdString(scratch), QSettings::IniFormat);
+      settings.setValue(QStringLiteral("directories/Calibration Directory"), FromText(value));
+    }
+    EXPECT_EQ(FileContent(SettingsFileIn(root)), FileContent(scratch));
+    EXPECT_EQ(Read(root), ToText(QFile::encodeName(FromText(value))).substr(0, value.find('\0')));
+  }
+}
+
+TEST(SettingsFile, AWriteThatWouldNotReadBackChangesNothing) {
+  // The open quote would take any line after it into its value.
   const TempDir root;
-  WriteFile(SettingsFileIn(root), "[other]\nkeep=1\n");
-  Write(root, "/srv/cal/Route 7/");
-  EXPECT_EQ(FileContent(SettingsFileIn(root)),
-            "[directories]\nCalibration%20Directory=/srv/cal/Route 7/\n\n[other]\nkeep=1\n");
+  const std::string content = "[other]\nnote=\"never closed\n";
+  WriteFile(SettingsFileIn(root), content);
+  EXPECT_EQ(ErrorOf([&] { Write(root, "/srv/new/"); }),
+            "Failed to set data for 'Calibration Directory'");
+  EXPECT_EQ(FileContent(SettingsFileIn(root)), content);
+}
+
+// Limits the size of files this process writes, for the life of the object.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &Old);
+    OldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write past it fails instead
+    const rlimit limit{bytes, Old.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldHandler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit Old{};
+  void (*OldHandler)(int) = nullptr;
+};
+
+TEST(SettingsFile, AWriteThatFailsHalfwayLeavesTheOldFile) {
+  const TempDir root;
+  const std::string content = PaddedTo("[directories]\nCalibration%20Directory=/srv/old/\n", 8192);
+  WriteFile(SettingsFileIn(root), content);
+  {
+    const FileSizeLimit limit(4096);
+    EXPECT_EQ(ErrorOf([&] { Write(root, "/srv/new/"); }),
+              "Failed to set data for 'Calibration Directory'");
+  }
+  EXPECT_EQ(FileContent(SettingsFileIn(root)), content);
+  EXPECT_EQ(DirectoryEntries(root / "Quenlow"), std::set<std::string>{"Trelvane.conf"});
+}
+
+TEST(SettingsFile, AWriteGoesThroughALinkAndKeepsThePermissions) {
+  const TempDir root;
+  const std::string target = root / "elsewhere/Trelvane.conf";
+  WriteFile(target, "[directories]\nCalibration%20Directory=/srv/old/\n");
+  std::filesystem::permissions(target, std::filesystem::perms(0640));
+  std::filesystem::create_directories(root / "Quenlow");
+  std::filesystem::create_symlink(target, SettingsFileIn(root));
+
+  Write(root, "/srv/new/");
+  EXPECT_TRUE(std::filesystem::is_symlink(SettingsFileIn(root)));
+  EXPECT_EQ(FileContent(target), "[directories]\nCalibration%20Directory=/srv/new/\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(DirectoryEntries(root / "elsewhere"), std::set<std::string>{"Trelvane.conf"});
+}
+
+// What is at a path, without following a link, and what a link leads to.
+struct FileState {
+  mode_t Mode = 0;
+  dev_t Device = 0;
+  mode_t TargetMode = 0;
+  std::string Content;
+
+  bool operator==(const FileState&) const = default;
+};
+
+FileState StateOf(const std::string& path) {
+  FileState state;
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) {
+    state.Mode = status.st_mode;
+    state.Device = status.st_rdev;
+  }
+  if (::stat(path.c_str(), &status) == 0) {
+    state.TargetMode = status.st_mode;
+    if (S_ISREG(status.st_mode))
+      state.Content = FileContent(path);
+  }
+  return state;
+}
+
+TEST(SettingsFile, OnlyARegularFileOfASaneSizeIsUsed) {
+  const std::string entry = "[directories]\nCalibration%20Directory=/srv/cal/\n";
+  const std::string refused = "Failed to create key \\Software\\Quenlow\\Trelvane";
+  const struct {
+    const char* Name;
+    std::function<void(const std::string& file, const TempDir& root)> Make;
+    bool NeedsRoot;  // making a device node does
+    std::string Error;
+  } cases[] = {
+      {"a FIFO", [](const std::string& file, const TempDir&) { ::mkfifo(file.c_str(), 0600); },
+       false, refused},
+      {"a device node",
+       [](const std::string& file, const TempDir&) {
+         ::mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3));
+       },
+       true, refused},
+      {"a link to a device node",
+       [](const std::string& file, const TempDir& root) {
+         ::mknod((root / "null").c_str(), S_IFCHR | 0666, makedev(1, 3));
+         std::filesystem::create_symlink(root / "null", file);
+       },
+       true, refused},
+      {"a directory",
+       [](const std::string& file, const TempDir&) { std::filesystem::create_directory(file); },
+       false, refused},
+      {"larger than the limit",
+       [&](const std::string& file, const TempDir&) {
+         WriteFile(file, PaddedTo(entry, MaximumSettingsFileSize + 1));
+       },
+       false, refused},
+      {"as large as the limit",
+       [&](const std::string& file, const TempDir&) {
+         WriteFile(file, PaddedTo(entry, MaximumSettingsFileSize));
+       },
+       false, ""},
+      {"with a byte-order mark",
+       [&](const std::string& file, const TempDir&) { WriteFile(file, "\xEF\xBB\xBF" + entry); },
+       false, ""},
+      {"a link to a regular file",
+       [&](const std::string& file, const TempDir& root) {
+         WriteFile(root / "elsewhere.conf", entry);
+         std::filesystem::create_symlink(root / "elsewhere.conf", file);
+       },
+       false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.NeedsRoot && ::geteuid() != 0)
+      continue;  // only root may make device nodes
+    const TempDir root;
+    const std::string file = SettingsFileIn(root);
+    std::filesystem::create_directories(root / "Quenlow");
+    c.Make(file, root);
+    const FileState before = StateOf(file);
+    const FileState linkedBefore = StateOf(root / "null");
+
+    std::string result;
+    EXPECT_EQ(ErrorOf([&] { result = Read(root); }), c.Error);
+    EXPECT_EQ(result, c.Error.empty() ? "/srv/cal/" : "");
+    if (c.Error.empty())
+      continue;
+    // Nothing is written where nothing could be read.
+    EXPECT_EQ(ErrorOf([&] { Write(root, "/srv/new/"); }), "");
+    EXPECT_EQ(StateOf(file), before);
+    EXPECT_EQ(StateOf(root / "null"), linkedBefore);
+  }
 }
 
 TEST(SettingsFile, KindsOfValueAsTheFileHoldsThem) {
@@ -205,7 +477,7 @@ TEST(SettingsFile, ADamagedFileIsRefusedAndNeverRewritten) {
     SCOPED_TRACE(content);
     const TempDir root;
     WriteFile(SettingsFileIn(root), content);
-    // Twice over: Qt reports a file's damage only when it first reads it.
+    // Twice over: a file read once before is refused just the same.
     for (int run = 0; run < 2; ++run) {
       EXPECT_EQ(ErrorOf([&] { Read(root); }), "Failed to create key \\Software\\Quenlow\\Trelvane");
       EXPECT_EQ(ErrorOf([&] { Write(root, "/srv/new/"); }), "");

@@ -67,6 +67,25 @@ TEST_F(TrelvaneFormTest, LoadShowsTheReportAndRemembersTheDirectory) {
   EXPECT_EQ(Stored(), directory);
 }
 
+TEST_F(TrelvaneFormTest, ALoadChangesOnlyTheRememberedDirectoryInTheSettingsFile) {
+  // Comments, bytes that are not UTF-8 and a value of a kind Qt does not know.
+  const std::string settingsFile = Dir / "config/Quenlow/Trelvane.conf";
+  const std::string before =
+      "; kept as it is\n[directories]\nCalibration%20Directory=/srv/old/ ; last used\n"
+      "Werkstatt=M\xFCnchen\n[other]\nshape=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\fTrelvaneType\\0)\n";
+  QDir().mkpath(Q(Dir / "config/Quenlow"));
+  std::ofstream(settingsFile, std::ios::binary) << before;
+
+  const auto form = Start();
+  ChooseInDialog(Fixture());
+  form->LoadButton->click();
+  std::string after = before;
+  after.replace(after.find("/srv/old/"), 9, Dir.Path.string() + "/");
+  QFile file(Q(settingsFile));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), after);
+}
+
 TEST_F(TrelvaneFormTest, ShowMaterialsIsReadWhenAFileIsLoaded) {
   const auto form = Start();
   const std::string path = Fixture();

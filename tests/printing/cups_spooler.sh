@@ -5,24 +5,39 @@
 #   cups_spooler.sh start DIR   starts it (and stops one left from before)
 #   cups_spooler.sh stop DIR    stops it
 # Clients reach it with CUPS_SERVER=DIR/cups.sock.
+#
+# DIR is a link to a directory of its own under /tmp: the spooler's filters run
+# as user lp, who may not reach a build tree below a directory only its owner
+# may enter (a checkout in /root or in a mktemp -d directory).
 set -euo pipefail
 action=$1
-dir=$(realpath -m "$2")
+link=$(realpath -ms "$2")
+prefix=/tmp/trelvane-spooler.
 
 stop() {
+  [ -L "$link" ] || return 0
+  local dir
+  dir=$(readlink "$link")
+  # Only ever a directory this script made.
+  case "$dir" in "$prefix"*) ;; *) echo "$link does not lead to a spooler" >&2; exit 1 ;; esac
   if [ -f "$dir/cupsd.pid" ]; then
     local pid
     pid=$(cat "$dir/cupsd.pid")
     kill "$pid" 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$pid" 2>/dev/null || true
-    rm -f "$dir/cupsd.pid"
   fi
+  rm -rf "$dir"
+  rm -f "$link"
 }
 
 start() {
   stop
-  rm -rf "$dir"
+  rm -rf "$link"
+  dir=$(mktemp -d "${prefix}XXXXXX")
+  chmod 0755 "$dir"
+  mkdir -p "$(dirname "$link")"
+  ln -s "$dir" "$link"
   mkdir -p "$dir"/{etc/ppd,spool/tmp,cache,state/certs,log,out}
   chgrp lp "$dir/spool" "$dir/spool/tmp" 2>/dev/null || true
   chmod 0710 "$dir/spool"

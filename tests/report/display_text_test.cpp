@@ -56,9 +56,48 @@ TEST(DisplayText, Utf8FileNamesTurnIntoTheReportCodePage) {
       {"\xE2\x96\xA1\xF0\x9F\x9A\x9A.cal", "??.cal"},            // no such characters
       {"bad \xFC name", "bad \xFC name"},                        // not UTF-8: unchanged
       {"cut \xC3", "cut \xC3"},
+      {"\xC1\x81\xC0\xAF.cal", "\xC1\x81\xC0\xAF.cal"},  // overlong "A" and "/" stay bytes
+      {"\xED\xA0\x80.cal", "\xED\xA0\x80.cal"},          // a surrogate
   };
   for (const auto& c : cases)
     EXPECT_EQ(Utf8ToWindows1252(c.Utf8), c.Bytes) << c.Utf8;
+}
+
+TEST(DisplayText, Utf8FromOutsideIsShownStrictlyWithoutControls) {
+  const std::string p = "\xE2\x96\xA1";  // the placeholder
+  const struct {
+    std::string Utf8;
+    std::string Shown;
+  } cases[] = {
+      {"Truck 7.cal", "Truck 7.cal"},
+      {"M\xC3\xBCller \xE2\x82\xAC \xF0\x9F\x9A\x9A\xC2\xA0.cal",
+       "M\xC3\xBCller \xE2\x82\xAC \xF0\x9F\x9A\x9A\xC2\xA0.cal"},
+      // Overlong forms of "A", "/" and a zero byte pass for nothing.
+      {"\xC1\x81.cal", p + p + ".cal"},
+      {"a\xC0\xAFz", "a" + p + p + "z"},
+      {"\xC0\x80", p + p},
+      {"\xE0\x80\xAF", p + p + p},
+      {"\xED\xA0\x80", p + p + p},          // a surrogate
+      {"\xF4\x90\x80\x80", p + p + p + p},  // above U+10FFFF
+      {"cut \xE2\x82", "cut " + p + p},
+      {"stray \x80\xFE\xFF", "stray " + p + p + p},
+      {"\x1B]0;title\x07", p + "]0;title" + p},
+      {"tab\tline\n\r"s + '\0', "tab" + p + "line" + p + p + p},
+      {"del\x7F c1\xC2\x85\xC2\x9F", "del" + p + " c1" + p + p},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf8TextAsShown(c.Utf8), c.Shown) << c.Utf8;
+}
+
+TEST(DisplayText, NativeTextIsShownInUtf8WithoutControls) {
+#ifdef _WIN32
+  // File names come in the report's code page.
+  EXPECT_EQ(NativeTextAsShown("M\xFCller\x80\x1B.cal"),
+            "M\xC3\xBCller\xE2\x82\xAC\xE2\x96\xA1.cal");
+#else
+  EXPECT_EQ(NativeTextAsShown("M\xC3\xBCller\xFC\x1B.cal"),
+            "M\xC3\xBCller\xE2\x96\xA1\xE2\x96\xA1.cal");
+#endif
 }
 
 }  // namespace

@@ -22,4 +22,17 @@ TEST(PathText, FileNameAndDirectoryOnPosix) {
   }
 }
 
+TEST(PathText, ReportFileNameOnPosixIsTheCodePagesWhereTheNameIsUtf8) {
+  const struct {
+    const char* Path;
+    const char* Shown;
+  } cases[] = {
+      {"/cal/M\xC3\xBCller \xE2\x82\xAC.cal", "M\xFCller \x80.cal"},
+      {"/cal/bad \xFC.cal", "bad \xFC.cal"},
+      {"/cal/\xC1\x81\xC0\xAF.cal", "\xC1\x81\xC0\xAF.cal"},  // overlong: no "A/"
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReportFileName(c.Path), c.Shown) << c.Path;
+}
+
 }  // namespace
