@@ -78,10 +78,14 @@ load() {
   dialog=$(window "Open")
   xdotool windowfocus --sync "$dialog"
   xdotool type --delay 5 "$name"
-  xdotool key Return
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || break
-    sleep 0.1
+  # The dialog's completer may pop up under the typed name and take the
+  # first Enter; the next one then accepts the dialog.
+  for _ in 1 2 3; do
+    xdotool key Return
+    for _ in $(seq 20); do
+      xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
   done
 }
 
