@@ -79,7 +79,7 @@ TSplashForm::TSplashForm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHi
 
   Image1 = new QLabel(TopPanel);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(TransparentPicture(QStringLiteral(":/app/spreader_truck.png")));
+  Image1->setPixmap(TransparentPicture(QStringLiteral(":/app/spreader_truck.bmp")));
   Image1->move(24, 0);
   Image1->adjustSize();
 

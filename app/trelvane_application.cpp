@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "app/form_font.h"
 #include "report/display_text.h"
 
 TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -14,6 +15,9 @@ TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(
   Q_INIT_RESOURCE(icon);
   setDesktopFileName(QStringLiteral("com.quenlow.Trelvane"));
   setWindowIcon(QIcon(QStringLiteral(":/app/trelvane-64.png")));
+  // Every window's font unless it sets its own: a face fontconfig offers,
+  // rather than the platform's default, which would be looked up as well.
+  setFont(FormFont());
 }
 
 namespace {

@@ -74,6 +74,12 @@ TTrelvaneForm::TTrelvaneForm(FileChooser chooseFile)
     : ChooseFile(chooseFile ? std::move(chooseFile) : FileChooser(ChooseCalibrationFile)) {
   CreateControls();
   RunHandler([this] { FormCreate(); });
+  // The view's face is loaded once the splash is up: finding a face costs
+  // start-up time that the splash need not wait for.
+  QFont memoFont(QStringLiteral("Courier New"), 8);
+  memoFont.setStyleHint(QFont::TypeWriter);
+  memoFont.setFixedPitch(true);
+  Memo->setFont(memoFont);
 }
 
 void TTrelvaneForm::CreateControls() {
@@ -91,10 +97,6 @@ void TTrelvaneForm::CreateControls() {
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont memoFont(QStringLiteral("Courier New"), 8);
-  memoFont.setStyleHint(QFont::TypeWriter);
-  memoFont.setFixedPitch(true);
-  Memo->setFont(memoFont);
   auto* mainLayout = new QVBoxLayout(MainPanel);
   mainLayout->setContentsMargins(MainPanelBorder, MainPanelBorder, MainPanelBorder,
                                  MainPanelBorder);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the splash window's picture from its drawing (needs rsvg-convert
-# from librsvg2-bin and ImageMagick's convert). The PNG is committed; building
-# does not run this.
+# from librsvg2-bin and ImageMagick's convert). The bitmap is committed;
+# building does not run this. A bitmap of 256 colours, uncompressed: it
+# decodes in a fraction of the time a PNG takes, at every start.
 #
 # The window leaves pixels of the picture's bottom-left colour unpainted. The
 # drawing is keyed to that colour (magenta) where it is mostly empty; its
@@ -16,4 +17,4 @@ rsvg-convert -w 286 -h 187 spreader_truck.svg -o "$work/drawing.png"
 convert "$work/drawing.png" -background '#f0f0f0' -alpha remove -alpha off "$work/flat.png"
 convert "$work/drawing.png" -alpha extract -threshold 50% "$work/mask.png"
 convert -size 286x187 xc:'#ff00ff' "$work/flat.png" "$work/mask.png" -composite \
-  -define png:color-type=2 -strip spreader_truck.png
+  -dither None -colors 256 -type Palette -compress none BMP3:spreader_truck.bmp

@@ -134,7 +134,7 @@ TEST(SplashForm, PictureIsDrawnWithoutItsTransparentColour) {
   // shows there, and nowhere is that colour painted.
   EXPECT_EQ(shot.pixelColor(picture + QPoint(0, 186)), face);
   EXPECT_NE(shot.pixelColor(picture + QPoint(60, 100)), face);  // the cab
-  const QColor key = QImage(QStringLiteral(":/app/spreader_truck.png")).pixelColor(0, 186);
+  const QColor key = QImage(QStringLiteral(":/app/spreader_truck.bmp")).pixelColor(0, 186);
   EXPECT_EQ(key, QColor(255, 0, 255));
   int keyColoured = 0;
   for (int y = 0; y < shot.height(); ++y)
