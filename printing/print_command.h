@@ -10,7 +10,8 @@
 // the printer cannot be used; the cursor and windows are restored first.
 // Printing to a file writes it whole or not at all, and never over the
 // report's calibration file (calibrationPath, empty for none) or another
-// file that is not a PDF: that is refused before the job starts.
+// file that is not a PDF: that is refused before the job starts. The dialog
+// proposes a PDF file named after the calibration file (ProposedPdfPath).
 void PrintReport(const QStringList& lines, const std::string& calibrationPath = {});
 
 // True while a job is being produced. Commands that arrive meanwhile (through
