@@ -9,7 +9,7 @@ PageSelectingSurface::PageSelectingSurface(PrintSurface& target, PageChoice choi
     : Target(target), Choice(std::move(choice)) {}
 
 void PageSelectingSurface::BeginJob(std::u32string_view title) {
-  Target.BeginJob(title);
+  Title = title;
   Pages.assign(1, {});
 }
 
@@ -29,6 +29,7 @@ void PageSelectingSurface::EndJob() {
                      (count == 1 ? " page" : " pages") + ", none of them among the pages chosen (" +
                      SpansText(Choice.Spans) + ")");
   }
+  Target.BeginJob(Title);
   for (std::size_t i = 0; i < printed.size(); ++i) {
     if (i != 0)
       Target.NewPage();

@@ -11,7 +11,10 @@
 // A print surface in front of another that passes on only the chosen pages
 // of the job, in the chosen order and number of copies. The layout runs on
 // the whole job with the other surface's metrics; the pages are kept until
-// the job ends, since the last of them may be the first one printed.
+// the job ends, since the last of them may be the first one printed. The
+// other surface's job begins only then, when it is known that a page is
+// printed: a spooler would print whatever a job begun and given up holds.
+// So its metrics are asked for before its job begins.
 class PageSelectingSurface : public PrintSurface {
  public:
   PageSelectingSurface(PrintSurface& target, PageChoice choice);
@@ -37,5 +40,6 @@ class PageSelectingSurface : public PrintSurface {
 
   PrintSurface& Target;
   PageChoice Choice;
+  std::u32string Title;
   std::vector<std::vector<Run>> Pages;  // the runs of each laid-out page
 };

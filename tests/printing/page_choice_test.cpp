@@ -15,9 +15,11 @@ namespace {
 // Three pages of two lines each: "Aa", "Bb" and "Cc".
 constexpr std::u32string_view ThreePages = U"A\r\na\fB\r\nb\fC\r\nc";
 
-// Prints the text on the target through a page-selecting surface.
+// Prints the text on the target through a page-selecting surface, which asks
+// the target for its metrics before the target's job begins.
 void PrintChosen(RecordingPrintSurface& target, const PageChoice& choice,
                  std::u32string_view text = ThreePages) {
+  target.MetricsBeforeJob = true;
   PageSelectingSurface surface(target, choice);
   PrinterTextDevice device;
   device.Open(surface, U"Dezezuvo Trelvane");
@@ -105,8 +107,8 @@ TEST(PageChoice, NoChosenPageAmongTheLaidOutOnesIsAnErrorThatPrintsNothing) {
     } catch (const PrintError& error) {
       EXPECT_STREQ(error.what(), c.Message);
     }
-    EXPECT_TRUE(target.Draws.empty());
-    EXPECT_EQ(target.JobsEnded, 0);
+    // Not even begun: a job given up would still reach a spooler.
+    EXPECT_EQ(target.JobsBegun, 0);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -30,6 +31,8 @@ struct DialogChoice {
   int Copies = 1;
   bool Collate = true;
   bool DuplexLongSide = false;
+  int PagesPerSheet = 1;        // in the printer properties
+  int JobPriority = 0;          // in the printer properties; 0 leaves it
   QString Output = QString();   // typed as the output file when not empty
   QString Printer = QString();  // chosen in the printer list when not empty
 };
@@ -44,6 +47,34 @@ WidgetType* DialogWidget(QWidget* dialog, const char* name) {
 inline QPushButton* DialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which) {
   auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
   return buttons != nullptr ? buttons->button(which) : nullptr;
+}
+
+// Acts on the next modal window that comes up over the one given, such as a
+// message box or the printer properties asked for from the dialog. Gives up
+// after a while so that a test cannot hang.
+inline void WhenModalOver(QWidget* under, std::function<void(QWidget*)> act) {
+  auto waited = std::make_shared<QElapsedTimer>();
+  waited->start();
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [under, act = std::move(act), waited, poll] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != under) {
+      act(modal);
+      *poll = nullptr;
+    } else if (waited->elapsed() > 10000) {
+      ADD_FAILURE() << "no modal window came up";
+      *poll = nullptr;
+    } else {
+      QTimer::singleShot(10, [poll] {
+        if (*poll)
+          (*poll)();
+      });
+    }
+  };
+  QTimer::singleShot(0, [poll] {
+    if (*poll)
+      (*poll)();
+  });
 }
 
 inline void Choose(QWidget* dialog, const DialogChoice& choice) {
@@ -85,6 +116,25 @@ inline void Choose(QWidget* dialog, const DialogChoice& choice) {
       duplex->click();
     }
   }
+  if (choice.PagesPerSheet != 1 || choice.JobPriority != 0) {
+    WhenModalOver(dialog, [choice](QWidget* properties) {
+      if (choice.PagesPerSheet != 1) {
+        if (auto* perSheet = DialogWidget<QComboBox>(properties, "pagesPerSheetCombo")) {
+          EXPECT_TRUE(perSheet->isEnabled());
+          perSheet->setCurrentIndex(perSheet->findText(
+              QStringLiteral("%1 (").arg(choice.PagesPerSheet), Qt::MatchStartsWith));
+        }
+      }
+      if (choice.JobPriority != 0) {
+        if (auto* priority = DialogWidget<QSpinBox>(properties, "jobPrioritySpinBox"))
+          priority->setValue(choice.JobPriority);
+      }
+      if (QPushButton* ok = DialogButton(properties, QDialogButtonBox::Ok))
+        ok->click();
+    });
+    if (auto* button = DialogWidget<QPushButton>(dialog, "properties"))
+      button->click();
+  }
 }
 
 // Clicks Print, which checks the output file before the dialog is accepted.
@@ -93,34 +143,6 @@ inline void ClickPrint(QWidget* dialog) {
     print->click();
   else
     ADD_FAILURE() << "no Print button";
-}
-
-// Acts on the next modal window that comes up over the one given, such as a
-// message box or the printer properties asked for from the dialog. Gives up
-// after a while so that a test cannot hang.
-inline void WhenModalOver(QWidget* under, std::function<void(QWidget*)> act) {
-  auto waited = std::make_shared<QElapsedTimer>();
-  waited->start();
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [under, act = std::move(act), waited, poll] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal != under) {
-      act(modal);
-      *poll = nullptr;
-    } else if (waited->elapsed() > 10000) {
-      ADD_FAILURE() << "no modal window came up";
-      *poll = nullptr;
-    } else {
-      QTimer::singleShot(10, [poll] {
-        if (*poll)
-          (*poll)();
-      });
-    }
-  };
-  QTimer::singleShot(0, [poll] {
-    if (*poll)
-      (*poll)();
-  });
 }
 
 // Whether a widget of the dialog is shown and can be used, shown but cannot
