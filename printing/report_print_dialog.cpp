@@ -27,7 +27,7 @@ void ReportPrintDialog::setVisible(bool visible) {
   QPrintDialog::setVisible(visible);
   if (!visible)
     return;
-  // Shown again by Qt each time the dialog is shown.
+  // The list of pages and the page set, which Qt shows anew each time.
   for (const char* name : {"pagesRadioButton", "pagesLineEdit", "pageSetLabel", "pageSetCombo"}) {
     if (auto* widget = findChild<QWidget*>(QLatin1String(name)))
       widget->hide();
