@@ -356,7 +356,7 @@ TEST_F(PrintCommand, AProposedFileThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
         question = box->text();
         box->button(c.Answer)->click();
       });
-      ClickPrint(dialog);
+      DialogButton(dialog, QDialogButtonBox::Ok)->click();
       // Not replaced: the dialog stays for another name, and is cancelled.
       if (dialog->isVisible())
         static_cast<QDialog*>(dialog)->reject();

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -138,11 +139,40 @@ inline void Choose(QWidget* dialog, const DialogChoice& choice) {
 }
 
 // Clicks Print, which checks the output file before the dialog is accepted.
+// A message box that the check brings up fails the test and is closed, and
+// so is the dialog, rather than waiting for a hand that never comes.
 inline void ClickPrint(QWidget* dialog) {
-  if (QPushButton* print = DialogButton(dialog, QDialogButtonBox::Ok))
-    print->click();
-  else
+  QPushButton* print = DialogButton(dialog, QDialogButtonBox::Ok);
+  if (print == nullptr) {
     ADD_FAILURE() << "no Print button";
+    return;
+  }
+  auto clicking = std::make_shared<bool>(true);
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [dialog, clicking, poll] {
+    if (!*clicking) {
+      *poll = nullptr;
+      return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << "the dialog said: " << box->text().toStdString();
+      box->reject();
+    }
+    QTimer::singleShot(10, [poll] {
+      if (*poll)
+        (*poll)();
+    });
+  };
+  QTimer::singleShot(0, [poll] {
+    if (*poll)
+      (*poll)();
+  });
+  print->click();
+  *clicking = false;
+  if (dialog->isVisible()) {
+    ADD_FAILURE() << "the dialog did not take the choice";
+    static_cast<QDialog*>(dialog)->reject();
+  }
 }
 
 // Whether a widget of the dialog is shown and can be used, shown but cannot
