@@ -2,16 +2,18 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <optional>
 
+#include "printing/pdf_name_proposal.h"
 #include "printing/pdf_target_check.h"
 #include "printing/print_form.h"
 #include "printing/printer_object.h"
+#include "printing/printer_page_choice.h"
 #include "printing/report_job.h"
 #include "printing/report_pdf_file.h"
+#include "printing/report_print_dialog.h"
 
 namespace {
 
@@ -55,7 +57,10 @@ void PrintReport(const QStringList& lines, const std::string& calibrationPath) {
   {
     // The dialog opens preset to the printer and settings chosen last, and
     // makes the ones chosen now current.
-    QPrintDialog dialog(&printer.Printer);
+    const QString proposedPdf = calibrationPath.empty()
+                                    ? QString()
+                                    : QFile::decodeName(ProposedPdfPath(calibrationPath).c_str());
+    ReportPrintDialog dialog(printer.Printer, proposedPdf);
     if (dialog.exec() != QDialog::Accepted)
       return;
   }
@@ -65,9 +70,11 @@ void PrintReport(const QStringList& lines, const std::string& calibrationPath) {
   const JobScope scope;
   // Paint the progress window before the job takes the event loop's time.
   QCoreApplication::processEvents();
-  if (pdfFile)
+  if (pdfFile) {
     PrintReportPdf(*pdfFile, printer.Printer.pageLayout(), printer.Printer.resolution(),
-                   printer.Font, lines);
-  else
+                   printer.Font, lines, PageChoiceOf(printer.Printer));
+    RememberPdfDirectory(*pdfFile);
+  } else {
     PrintReportJob(printer, lines);
+  }
 }

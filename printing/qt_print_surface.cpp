@@ -45,8 +45,13 @@ void QtPrintSurface::BeginJob(std::u32string_view title) {
   }
   Painter.setFont(Font);
   Painter.setPen(Pen);
+}
+
+const QFontMetrics& QtPrintSurface::DeviceMetrics() {
   // Measured on the device itself: screen metrics differ from the printer's.
-  Metrics.emplace(Painter.font(), &Device);
+  if (!Metrics)
+    Metrics.emplace(Font, &Device);
+  return *Metrics;
 }
 
 std::int32_t QtPrintSurface::PrintableWidth() {
@@ -59,16 +64,18 @@ std::int32_t QtPrintSurface::PrintableHeight() {
 
 TextExtent QtPrintSurface::MeasureRun(std::u32string_view run) {
   // The whole run, as it will be drawn; a sum of character widths would drift.
-  return {Metrics->horizontalAdvance(ToQString(run)), Metrics->height()};
+  const QFontMetrics& metrics = DeviceMetrics();
+  return {metrics.horizontalAdvance(ToQString(run)), metrics.height()};
 }
 
 FontMetrics QtPrintSurface::TextMetrics() {
-  return {Metrics->height(), Metrics->averageCharWidth()};
+  const QFontMetrics& metrics = DeviceMetrics();
+  return {metrics.height(), metrics.averageCharWidth()};
 }
 
 void QtPrintSurface::DrawRun(std::int32_t x, std::int32_t y, std::u32string_view run) {
   // Qt draws text at its baseline; the device gives the top of the text cell.
-  Painter.drawText(QPoint(x, y + Metrics->ascent()), ToQString(run));
+  Painter.drawText(QPoint(x, y + DeviceMetrics().ascent()), ToQString(run));
 }
 
 void QtPrintSurface::NewPage() {
@@ -76,7 +83,6 @@ void QtPrintSurface::NewPage() {
 }
 
 void QtPrintSurface::EndJob() {
-  Metrics.reset();
   const bool ended = Painter.end();
   if (!ended || Failed())
     throw PrintError(QStringLiteral("The print job on %1 failed").arg(DeviceName()).toStdString());
@@ -87,10 +93,10 @@ std::vector<std::u32string> QtPrintSurface::FontNames() {
 }
 
 void QtPrintSurface::AbortJob() {
-  Metrics.reset();
+  if (!Painter.isActive())
+    return;
   Abandon();
-  if (Painter.isActive())
-    Painter.end();
+  Painter.end();
 }
 
 PrinterSurface::PrinterSurface(QPrinter& printer) : QtPrintSurface(printer), Printer(printer) {}

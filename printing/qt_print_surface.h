@@ -14,13 +14,17 @@ class QPdfWriter;
 class QPrinter;
 
 // A print job painted on a Qt paged device, in the device's units, with the
-// metrics of the font as the device renders it.
+// metrics of the font as the device renders it. The page and font metrics
+// hold before the job begins too.
 class QtPrintSurface : public PrintSurface {
  public:
   ~QtPrintSurface() override;
 
   // The font and pen the job prints with; set before the job begins.
-  void SetFont(const QFont& font) { Font = font; }
+  void SetFont(const QFont& font) {
+    Font = font;
+    Metrics.reset();
+  }
   void SetPen(const QPen& pen) { Pen = pen; }
 
   // Throws PrintError naming the device when the job cannot be started.
@@ -36,6 +40,7 @@ class QtPrintSurface : public PrintSurface {
   std::vector<std::u32string> FontNames() override;
 
   // Abandons a job that has begun, so that no half job is left behind.
+  // Does nothing when no job has begun.
   void AbortJob();
 
  protected:
@@ -51,11 +56,13 @@ class QtPrintSurface : public PrintSurface {
   virtual QString DeviceName() const = 0;
 
  private:
+  const QFontMetrics& DeviceMetrics();
+
   QPagedPaintDevice& Device;
   QFont Font;
   QPen Pen;
   QPainter Painter;
-  std::optional<QFontMetrics> Metrics;  // while the job runs
+  std::optional<QFontMetrics> Metrics;  // of Font on the device, once asked for
 };
 
 // A job on a Qt printer: a printer queue, or Qt's own output to a file.

@@ -5,7 +5,9 @@
 #include <QPrinterInfo>
 
 #include "printing/font_choice.h"
+#include "printing/page_selecting_surface.h"
 #include "printing/print_error.h"
+#include "printing/printer_page_choice.h"
 #include "printing/printer_text_device.h"
 #include "printing/qt_print_surface.h"
 #include "printing/spooler_watch.h"
@@ -28,7 +30,8 @@ void CheckPrinterIsValid(const QPrinter& printer) {
 
 }  // namespace
 
-void PrintReportJob(QtPrintSurface& surface, QFont& font, const QStringList& lines) {
+void PrintReportJob(QtPrintSurface& surface, QFont& font, const QStringList& lines,
+                    const PageChoice& pages) {
   if (const std::optional<std::u32string> face = ChooseFontFace(surface.FontNames()))
     font.setFamily(ToQString(*face));
   font.setFixedPitch(true);
@@ -41,8 +44,9 @@ void PrintReportJob(QtPrintSurface& surface, QFont& font, const QStringList& lin
   surface.SetFont(font);
   surface.SetPen(QPen(Qt::black, 1, Qt::SolidLine));
 
+  PageSelectingSurface chosenPages(surface, pages);
   PrinterTextDevice device;
-  device.Open(surface, ToU32(QString::fromUtf16(ReportJobTitle)));
+  device.Open(chosenPages, ToU32(QString::fromUtf16(ReportJobTitle)));
   try {
     for (const QString& line : lines) {
       device.Write(ToU32(line));
@@ -59,6 +63,6 @@ void PrintReportJob(PrinterObject printer, const QStringList& lines) {
   CheckPrinterIsValid(printer.Printer);
   const SpoolerWatch spooler(printer.Printer);
   PrinterSurface surface(printer.Printer);
-  PrintReportJob(surface, printer.Font, lines);
+  PrintReportJob(surface, printer.Font, lines, PageChoiceOf(printer.Printer));
   spooler.ConfirmJobQueued();
 }

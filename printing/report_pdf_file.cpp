@@ -14,7 +14,7 @@
 #include "printing/save_file.h"
 
 void PrintReportPdf(const std::string& path, const QPageLayout& layout, int resolution, QFont& font,
-                    const QStringList& lines) {
+                    const QStringList& lines, const PageChoice& pages) {
   // Qt's PDF output writes its file without telling whether the writes
   // succeeded; into memory they cannot fail.
   QBuffer document;
@@ -24,7 +24,7 @@ void PrintReportPdf(const std::string& path, const QPageLayout& layout, int reso
     writer.setResolution(resolution);
     writer.setPageLayout(layout);
     PdfWriterSurface surface(writer, QFile::decodeName(path.c_str()));
-    PrintReportJob(surface, font, lines);
+    PrintReportJob(surface, font, lines, pages);
   }
   const QByteArray& bytes = document.data();
   if (const std::error_code error = SaveFile(

@@ -7,9 +7,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <QMessageBox>
+#include <QTabWidget>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "printing/print_error.h"
 #include "printing/print_form.h"
@@ -19,6 +23,7 @@
 #include "report/report_composition.h"
 #include "tests/printing/disk_state.h"
 #include "tests/printing/file_size_limit.h"
+#include "tests/printing/print_dialog_hand.h"
 #include "tests/printing/printed_pages.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/modal.h"
@@ -40,12 +45,37 @@ QString PdfTitle(const QString& pdfPath) {
   return QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)")).match(info).captured(1);
 }
 
+// Lines enough for three pages, each line telling its number.
+QStringList NumberedLines() {
+  QStringList lines;
+  for (int line = 1; line <= 180; ++line)
+    lines.append(QStringLiteral("line %1").arg(line));
+  return lines;
+}
+
+// Reads the dialog's proposed output file, then makes the choice and clicks Print.
+void PrintWith(const DialogChoice& choice, QString* proposedOutput = nullptr) {
+  WhenModal([choice, proposedOutput](QWidget* dialog) {
+    if (proposedOutput != nullptr) {
+      if (auto* output = DialogWidget<QLineEdit>(dialog, "filename"))
+        *proposedOutput = output->text();
+    }
+    Choose(dialog, choice);
+    ClickPrint(dialog);
+  });
+}
+
 class PrintCommand : public testing::Test {
  protected:
   void SetUp() override {
     Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer().setOutputFileName(QString::fromStdString(Dir / "out.pdf"));
+    // The proposed PDF files go into a home directory of the test's own.
+    SavedHome = qgetenv("HOME");
+    std::filesystem::create_directory(Home);
+    qputenv("HOME", QByteArray::fromStdString(Home));
   }
+  void TearDown() override { qputenv("HOME", SavedHome); }
   static QPrinter& Printer() { return ThePrinterObject().Printer; }
 
   // After the command, however it ended: no progress window and no hour-glass.
@@ -56,6 +86,8 @@ class PrintCommand : public testing::Test {
   }
 
   TempDir Dir;
+  const std::string Home = Dir / "home";
+  QByteArray SavedHome;
 };
 
 TEST_F(PrintCommand, PrintsEachLineAsShownUnderTheProgressWindow) {
@@ -135,8 +167,12 @@ TEST_F(PrintCommand, APrintToAFileThatWouldCostAFileOrCannotBeWrittenIsAnError) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Target);
     const auto before = DiskState(Dir.Path);
-    Printer().setOutputFileName(QFile::decodeName(c.Target.c_str()));
-    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    // Accepted past the dialog's own checks of the file, as a file that
+    // changes after them would be.
+    WhenModal([&c](QWidget* dialog) {
+      Choose(dialog, {.Output = QFile::decodeName(c.Target.c_str())});
+      static_cast<QDialog*>(dialog)->accept();
+    });
     try {
       std::optional<FileSizeLimit> limit;
       if (c.DiskFullAfter8KiB)
@@ -148,6 +184,192 @@ TEST_F(PrintCommand, APrintToAFileThatWouldCostAFileOrCannotBeWrittenIsAnError) 
     }
     ExpectCleanedUp();
     EXPECT_EQ(DiskState(Dir.Path), before);
+  }
+}
+
+TEST_F(PrintCommand, TheFileGetsTheChosenPagesInTheChosenOrderAndCopies) {
+  const QStringList lines = NumberedLines();
+  const QString all = QString::fromStdString(Dir / "all.pdf");
+  PrintWith({.Output = all});
+  PrintReport(lines);
+  const QStringList laidOut = PdfPageTexts(all);
+  ASSERT_EQ(laidOut.size(), ExpectedPageCount(Printer(), ThePrinterObject().Font, lines));
+  ASSERT_EQ(laidOut.size(), 3);
+
+  const struct {
+    const char* Name;
+    DialogChoice Choice;
+    std::vector<int> Pages;  // as laid out, numbered from 1
+  } cases[] = {
+      {"one page", {.FromPage = 2, .ToPage = 2}, {2}},
+      {"a range past the last page", {.FromPage = 2, .ToPage = 9}, {2, 3}},
+      {"every page again", {}, {1, 2, 3}},
+      {"last page first", {.Reverse = true}, {3, 2, 1}},
+      {"collated copies", {.FromPage = 1, .ToPage = 2, .Copies = 2}, {1, 2, 1, 2}},
+      {"copies not collated, last page first",
+       {.Reverse = true, .Copies = 2, .Collate = false},
+       {3, 3, 2, 2, 1, 1}},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString output =
+        QString::fromStdString(Dir / ("case-" + std::to_string(++number) + ".pdf"));
+    DialogChoice choice = c.Choice;
+    choice.Output = output;
+    PrintWith(choice);
+    PrintReport(lines);
+    EXPECT_EQ(PageNumbersAmong(PdfPageTexts(output), laidOut), c.Pages);
+  }
+
+  // A range with no page of the report prints nothing.
+  const auto before = DiskState(Dir.Path);
+  PrintWith({.FromPage = 4, .ToPage = 5, .Output = QString::fromStdString(Dir / "none.pdf")});
+  try {
+    PrintReport(lines);
+    ADD_FAILURE() << "no error";
+  } catch (const PrintError& error) {
+    EXPECT_STREQ(error.what(),
+                 "Nothing was printed: the report has 3 pages, none of them among the pages "
+                 "chosen (4-5)");
+  }
+  ExpectCleanedUp();
+  EXPECT_EQ(DiskState(Dir.Path), before);
+}
+
+TEST_F(PrintCommand, WithoutAnyPrinterTheDialogOffersAFileAndOnlyWhatTheJobHonours) {
+  const struct {
+    const char* Tab;
+    const char* Widget;
+    Offer Expected;
+  } dialogWidgets[] = {
+      {"Copies", "printRange", Offer::Offered},      {"Copies", "reverse", Offer::Offered},
+      {"Copies", "copies", Offer::Offered},          {"Copies", "collate", Offer::Offered},
+      {"Copies", "pagesRadioButton", Offer::Hidden}, {"Copies", "pagesLineEdit", Offer::Hidden},
+      {"Copies", "pageSetCombo", Offer::Hidden},     {"Copies", "printSelection", Offer::Hidden},
+      {"Copies", "printCurrentPage", Offer::Hidden}, {"Options", "colorMode", Offer::Offered},
+      {"Options", "duplexLong", Offer::Disabled},    {"Options", "duplexShort", Offer::Disabled},
+  };
+  QStringList printers;
+  std::vector<Offer> offers;
+  QStringList enabledTabs;
+  Offer pagesPerSheet = Offer::Offered;
+  WhenModal([&](QWidget* dialog) {
+    Choose(dialog, {});
+    if (auto* list = DialogWidget<QComboBox>(dialog, "printers")) {
+      EXPECT_TRUE(DialogWidget<QWidget>(dialog, "filename")->isEnabled());
+      for (int i = 0; i < list->count(); ++i)
+        printers.append(list->itemText(i));
+    }
+    auto* tabs = DialogWidget<QTabWidget>(dialog, "tabs");
+    for (const auto& w : dialogWidgets) {
+      for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == QLatin1String(w.Tab))
+          tabs->setCurrentIndex(i);
+      }
+      if (auto* widget = DialogWidget<QWidget>(dialog, w.Widget))
+        offers.push_back(OfferOf(widget));
+    }
+    WhenModalOver(dialog, [&](QWidget* properties) {
+      if (auto* pages = DialogWidget<QTabWidget>(properties, "tabs")) {
+        for (int i = 0; i < pages->count(); ++i) {
+          if (pages->isTabEnabled(i))
+            enabledTabs.append(pages->tabText(i));
+        }
+      }
+      if (auto* group = DialogWidget<QWidget>(properties, "pagesPerSheetButtonGroup"))
+        pagesPerSheet = OfferOf(group);
+      static_cast<QDialog*>(properties)->reject();
+    });
+    if (auto* button = DialogWidget<QPushButton>(dialog, "properties"))
+      button->click();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  PrintReport(NumberedLines());
+
+  EXPECT_EQ(printers, QStringList{QStringLiteral("Print to File (PDF)")});
+  ASSERT_EQ(offers.size(), std::size(dialogWidgets));
+  for (std::size_t i = 0; i < offers.size(); ++i)
+    EXPECT_EQ(offers[i], dialogWidgets[i].Expected) << dialogWidgets[i].Widget;
+  // The job options act on a spooler's job only; pages per sheet Qt takes away itself.
+  EXPECT_EQ(enabledTabs, QStringList{QStringLiteral("Page")});
+  EXPECT_EQ(pagesPerSheet, Offer::Disabled);
+}
+
+TEST_F(PrintCommand, PrintToAFileProposesTheReportsNameInTheDirectoryUsedLast) {
+  const std::string route = Dir.Write("route-7-plow.cal", CalibrationBytes().Bytes);
+  const std::string plow = Dir.Write("Plow 9.cal", CalibrationBytes().Bytes);
+  const std::string elsewhere = Dir / "elsewhere";
+  std::filesystem::create_directory(elsewhere);
+  // What the user finds in a fresh run: Qt's printer without a file.
+  Printer().setOutputFileName(QString());
+
+  const struct {
+    const char* Name;
+    std::string Loaded;
+    std::string Typed;  // the user's own choice, if any
+    std::string Proposed;
+    std::string Written;
+    bool RemoveElsewhere;
+  } steps[] = {
+      {"the home directory at first", route, "", Home + "/route-7-plow.pdf",
+       Home + "/route-7-plow.pdf", false},
+      {"a file of the user's choosing", plow, elsewhere + "/own.pdf", Home + "/Plow 9.pdf",
+       elsewhere + "/own.pdf", false},
+      {"the directory used last", route, "", elsewhere + "/route-7-plow.pdf",
+       elsewhere + "/route-7-plow.pdf", false},
+      {"the home directory when that one has gone", plow, "", Home + "/Plow 9.pdf",
+       Home + "/Plow 9.pdf", true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Name);
+    if (step.RemoveElsewhere)
+      std::filesystem::remove_all(elsewhere);
+    const QStringList lines = ReportAsShown(step.Loaded, false);
+    QString proposed;
+    PrintWith({.Output = QString::fromStdString(step.Typed)}, &proposed);
+    PrintReport(lines, step.Loaded);
+    ExpectCleanedUp();
+    EXPECT_EQ(proposed, QString::fromStdString(step.Proposed));
+    EXPECT_EQ(PrintedLines(QString::fromStdString(step.Written)), VisibleLines(lines));
+  }
+}
+
+TEST_F(PrintCommand, AProposedFileThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
+  const std::string calibration = Dir.Write("route-7-plow.cal", CalibrationBytes().Bytes);
+  const std::string earlier = Home + "/route-7-plow.pdf";
+  const std::string earlierContent = "%PDF-1.4\n% an earlier report\n";
+  const QStringList lines = ReportAsShown(calibration, false);
+
+  const struct {
+    QMessageBox::StandardButton Answer;
+    bool Replaced;
+  } cases[] = {{QMessageBox::No, false}, {QMessageBox::Yes, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Replaced);
+    std::ofstream(earlier) << earlierContent;
+    QString question;
+    WhenModal([&](QWidget* dialog) {
+      WhenModalOver(dialog, [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        box->button(c.Answer)->click();
+      });
+      DialogButton(dialog, QDialogButtonBox::Ok)->click();
+      // Not replaced: the dialog stays for another name, and is cancelled.
+      if (dialog->isVisible())
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    PrintReport(lines, calibration);
+    ExpectCleanedUp();
+    EXPECT_EQ(question, QString::fromStdString(earlier) +
+                            QStringLiteral(" already exists.\nDo you want to overwrite it?"));
+    if (c.Replaced) {
+      EXPECT_EQ(PrintedLines(QString::fromStdString(earlier)), VisibleLines(lines));
+    } else {
+      EXPECT_EQ(DiskState(Home)["route-7-plow.pdf"], "file " + earlierContent);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "printing/printer_text_device.h"
 #include "printing/u32_text.h"
@@ -55,6 +56,25 @@ inline QStringList VisibleLines(QStringList lines) {
       visible.append(line);
   }
   return visible;
+}
+
+// The text of each page of a PDF, as pdftotext reads it.
+inline QStringList PdfPageTexts(const QString& pdfPath) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")});
+  pdftotext.waitForFinished(30000);
+  QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+  pages.removeLast();  // after the last page's form feed
+  return pages;
+}
+
+// Which of the reference pages each page is, numbered from 1; 0 for a page
+// that is none of them.
+inline std::vector<int> PageNumbersAmong(const QStringList& pages, const QStringList& reference) {
+  std::vector<int> numbers;
+  for (const QString& page : pages)
+    numbers.push_back(static_cast<int>(reference.indexOf(page)) + 1);
+  return numbers;
 }
 
 inline int PdfPageCount(const QString& pdfPath) {

@@ -35,7 +35,8 @@ inline void PrintTo(const DrawnRun& run, std::ostream* os) {
 }
 
 // A print surface whose metrics the test chooses and which records what is
-// printed. It fails the test when it is used outside a job.
+// printed. It fails the test when it is used outside a job, or for its
+// metrics only before the job ends when MetricsBeforeJob is set.
 class RecordingPrintSurface : public PrintSurface {
  public:
   // Page and font metrics.
@@ -48,6 +49,7 @@ class RecordingPrintSurface : public PrintSurface {
   std::map<char32_t, std::int32_t> CharHeights;  // a run is as high as its highest character
   FontMetrics Metrics{7, 10};
   std::vector<std::u32string> Fonts;
+  bool MetricsBeforeJob = false;
 
   // What happened.
   std::u32string Title;
@@ -70,15 +72,15 @@ class RecordingPrintSurface : public PrintSurface {
     Title = title;
   }
   std::int32_t PrintableWidth() override {
-    ExpectInJob();
+    ExpectMetricsInJob();
     return Width;
   }
   std::int32_t PrintableHeight() override {
-    ExpectInJob();
+    ExpectMetricsInJob();
     return Height;
   }
   TextExtent MeasureRun(std::u32string_view run) override {
-    ExpectInJob();
+    ExpectMetricsInJob();
     std::int64_t width = RunExtraWidth;
     std::int32_t height = std::numeric_limits<std::int32_t>::min();
     for (const char32_t c : run) {
@@ -90,7 +92,7 @@ class RecordingPrintSurface : public PrintSurface {
     return {Clamped(width), height};
   }
   FontMetrics TextMetrics() override {
-    ExpectInJob();
+    ExpectMetricsInJob();
     return Metrics;
   }
   void DrawRun(std::int32_t x, std::int32_t y, std::u32string_view run) override {
@@ -108,6 +110,12 @@ class RecordingPrintSurface : public PrintSurface {
   std::vector<std::u32string> FontNames() override { return Fonts; }
 
  private:
+  void ExpectMetricsInJob() const {
+    if (MetricsBeforeJob)
+      EXPECT_EQ(JobsEnded, 0) << "used after its job";
+    else
+      ExpectInJob();
+  }
   void ExpectInJob() const {
     EXPECT_TRUE(JobsBegun == 1 && JobsEnded == 0) << "used outside its job";
   }
