@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,6 +55,14 @@ inline void CloseNextMessageBox(BoxSeen& seen) {
             box->icon(), box->standardButtons()};
     box->accept();
   });
+}
+
+// Types the output file into the print dialog, as a user does over the name
+// it proposes.
+inline void TypeOutputFile(QWidget* printDialog, const QString& path) {
+  auto* output = printDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+  ASSERT_NE(output, nullptr);
+  output->setText(path);
 }
 
 // Each test is a user of its own, with settings in a directory of the test.

@@ -24,15 +24,14 @@ TEST_F(PrintToFile, TheLoadedFileIsNeverTheOutput) {
   std::filesystem::create_symlink(path, linked);
   ChooseInDialog(path);
   form->LoadButton->click();
-  QPrinter& printer = ThePrinterObject().Printer;
-  printer.setOutputFormat(QPrinter::PdfFormat);
+  ThePrinterObject().Printer.setOutputFormat(QPrinter::PdfFormat);
 
   for (const std::string& target : {path, linked}) {
     SCOPED_TRACE(target);
     const auto before = DiskState(Dir.Path);
-    printer.setOutputFileName(Q(target));
     BoxSeen box;
-    WhenModal([&box](QWidget* dialog) {
+    WhenModal([&box, &target](QWidget* dialog) {
+      TypeOutputFile(dialog, Q(target));
       static_cast<QDialog*>(dialog)->accept();
       CloseNextMessageBox(box);
     });
@@ -47,8 +46,10 @@ TEST_F(PrintToFile, TheLoadedFileIsNeverTheOutput) {
   }
 
   // Another file is printed into as before.
-  printer.setOutputFileName(Q(Dir / "printed.pdf"));
-  WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+  WhenModal([this](QWidget* dialog) {
+    TypeOutputFile(dialog, Q(Dir / "printed.pdf"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
   form->PrintButton->click();
   EXPECT_EQ(PrintedLines(Q(Dir / "printed.pdf")), VisibleLines(MemoLines(*form->Memo)));
 }

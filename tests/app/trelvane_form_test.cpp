@@ -302,12 +302,11 @@ TEST_F(TrelvaneFormTest, PrintSendsTheViewsLinesAndIgnoresCommandsMeanwhile) {
   const std::string path = Fixture();
   ChooseInDialog(path);
   form->LoadButton->click();
-  QPrinter& printer = ThePrinterObject().Printer;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(Q(Dir / "printed.pdf"));
+  ThePrinterObject().Printer.setOutputFormat(QPrinter::PdfFormat);
 
   bool ignored = false;
   WhenModal([&](QWidget* dialog) {
+    TypeOutputFile(dialog, Q(Dir / "printed.pdf"));
     // Clicks that reach the window while the job runs change nothing.
     QTimer::singleShot(0, [&] {
       form->DoneButton->click();
