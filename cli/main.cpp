@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/checked_output.h"
 #include "cli/command_line.h"
 #include "cli/pdf_output.h"
 #include "cli/standard_streams.h"
+#include "report/checked_output.h"
 #include "report/display_text.h"
 #include "report/file_info.h"
 #include "report/line_list.h"

@@ -1,4 +1,4 @@
-#include "cli/checked_output.h"
+#include "report/checked_output.h"
 
 #include <cerrno>
 #include <cstring>
