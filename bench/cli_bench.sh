@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Times trelvane-report --materials over 10,000 calibration files in one call,
-# against od -A x -t x1z over the same files, and prints files per second.
-#   bench/cli_bench.sh path/to/trelvane-report [count]
+# Times trelvane-report over 10,000 calibration files in one call (--materials
+# in UTF-8, and --raw), against the floor: a plain C loop that stats, opens,
+# reads and closes each file and writes its bytes (bench/file_read_floor.c).
+# Prints the best CPU time (user + sys) and wall time of five runs each, after
+# one warm-up, and each command's CPU time as a multiple of the floor's.
+#   bench/cli_bench.sh path/to/trelvane-report [count] [path/to/file_read_floor]
 set -euo pipefail
 report=$(realpath "$1")
 count=${2:-10000}
+floor=$(realpath "${3:-$(dirname "$report")/../bench/file_read_floor}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -13,29 +17,40 @@ head -c $((2048 * count)) /dev/urandom | split -b 2048 -a 5 -d --additional-suff
 cd "$work"
 files=(f*.cal)
 
-seconds() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" > /dev/null
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
+# "cpu wall" in seconds of one run.
+times_of() {
+  local TIMEFORMAT='%U %S %R'
+  local u s r
+  read -r u s r < <({ time "$@" > /dev/null; } 2>&1)
+  echo "$(echo "$u + $s" | bc -l) $r"
 }
 
-# One warm-up each, then the best of three.
+# The best CPU and the best wall time of five runs, after a warm-up.
 best() {
   "$@" > /dev/null
-  local best=""
-  for _ in 1 2 3; do
-    local t
-    t=$(seconds "$@")
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+  local bestCpu="" bestWall=""
+  for _ in 1 2 3 4 5; do
+    local cpu wall
+    read -r cpu wall < <(times_of "$@")
+    if [ -z "$bestCpu" ] || [ "$(echo "$cpu < $bestCpu" | bc -l)" = 1 ]; then bestCpu=$cpu; fi
+    if [ -z "$bestWall" ] || [ "$(echo "$wall < $bestWall" | bc -l)" = 1 ]; then bestWall=$wall; fi
   done
-  echo "$best"
+  echo "$bestCpu $bestWall"
 }
 
-t_report=$(best "$report" --materials "${files[@]}")
-t_od=$(best od -A x -t x1z "${files[@]}")
-printf '%-36s %8.3f s %10.0f files/s\n' "trelvane-report --materials" "$t_report" \
-  "$(echo "$count / $t_report" | bc -l)"
-printf '%-36s %8.3f s %10.0f files/s\n' "od -A x -t x1z" "$t_od" "$(echo "$count / $t_od" | bc -l)"
-printf 'od time / trelvane-report time: %.2f\n' "$(echo "$t_od / $t_report" | bc -l)"
+read -r floorCpu floorWall < <(best "$floor" "${files[@]}")
+row() {
+  local name=$1 cpu=$2 wall=$3
+  printf '%-34s cpu %7.3f s  wall %7.3f s  %8.0f files/s  cpu x floor %5.2f\n' "$name" "$cpu" \
+    "$wall" "$(echo "$count / $wall" | bc -l)" "$(echo "$cpu / $floorCpu" | bc -l)"
+}
+echo "$count files, best of 5"
+row "floor (stat, open, read, close)" "$floorCpu" "$floorWall"
+read -r cpu wall < <(best "$report" --materials "${files[@]}")
+row "trelvane-report --materials" "$cpu" "$wall"
+read -r cpu wall < <(best "$report" --raw --materials "${files[@]}")
+row "trelvane-report --raw --materials" "$cpu" "$wall"
+read -r cpu wall < <(best "$report" --raw "${files[@]}")
+row "trelvane-report --raw" "$cpu" "$wall"
+read -r cpu wall < <(best od -A x -t x1z "${files[@]}")
+row "od -A x -t x1z" "$cpu" "$wall"
