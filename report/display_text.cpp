@@ -24,12 +24,20 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Each byte's UTF-8 form, built once.
-const std::array<std::string, 256>& Utf8Table() {
-  static const std::array<std::string, 256> table = [] {
-    std::array<std::string, 256> result;
-    for (unsigned byte = 0; byte < 256; ++byte)
-      AppendUtf8(result[byte], DisplayCharacter(static_cast<unsigned char>(byte)));
+// Each byte's UTF-8 form, built once, and whether the byte is that form
+// itself, as printable ASCII is.
+struct Utf8Forms {
+  std::array<std::string, 256> Form;
+  std::array<bool, 256> Unchanged;
+};
+
+const Utf8Forms& Utf8Table() {
+  static const Utf8Forms table = [] {
+    Utf8Forms result;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      AppendUtf8(result.Form[byte], DisplayCharacter(static_cast<unsigned char>(byte)));
+      result.Unchanged[byte] = result.Form[byte] == std::string(1, static_cast<char>(byte));
+    }
     return result;
   }();
   return table;
@@ -94,8 +102,16 @@ std::string DisplayTextUtf8(std::string_view bytes) {
 }
 
 void AppendDisplayTextUtf8(std::string& out, std::string_view bytes) {
-  const auto& table = Utf8Table();
-  out.reserve(out.size() + bytes.size());
-  for (const char byte : bytes)
-    out += table[static_cast<unsigned char>(byte)];
+  // Report text is mostly printable ASCII: its runs are copied whole, and
+  // only the bytes between them are looked up one by one.
+  const Utf8Forms& table = Utf8Table();
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t runStart = i;
+    while (i < bytes.size() && table.Unchanged[static_cast<unsigned char>(bytes[i])])
+      ++i;
+    out.append(bytes.substr(runStart, i - runStart));
+    for (; i < bytes.size() && !table.Unchanged[static_cast<unsigned char>(bytes[i])]; ++i)
+      out += table.Form[static_cast<unsigned char>(bytes[i])];
+  }
 }

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A value line: the label padded on the right with spaces to 40 characters,
+// followed by the value padded on the left to 30; neither is ever cut.
+inline constexpr std::size_t LabelWidth = 40;
+inline constexpr std::size_t ValueWidth = 30;
+
+// The spaces between label and value in their value line.
+std::size_t ValueLineSpaces(std::string_view label, std::string_view value);
+
+// Where a value line's texts come from: the program's own texts are printable
+// ASCII; a text from the file or its name may hold any byte.
+enum class TextSource { Program, File };
 
 // A list of text lines that a report is appended to. Between BeginUpdate and
 // EndUpdate a view need not redraw; EndUpdate shows all lines added meanwhile.
@@ -12,6 +25,9 @@ class LineList {
   virtual void BeginUpdate() = 0;
   // The line's bytes are copied; the view need not outlive the call.
   virtual void Append(std::string_view line) = 0;
+  // A value line of label and value. By default it is composed and appended;
+  // a list may write it more directly, and take program texts as they are.
+  virtual void AppendValueLine(std::string_view label, std::string_view value, TextSource source);
   virtual void EndUpdate() = 0;
 };
 
@@ -46,9 +62,13 @@ class JoinedLineList : public LineList {
 
   void BeginUpdate() override {}
   void Append(std::string_view line) override;
+  void AppendValueLine(std::string_view label, std::string_view value, TextSource source) override;
   void EndUpdate() override {}
 
  private:
+  // Text as composed, or as shown when it may hold bytes other than printable ASCII.
+  void AppendText(std::string_view text, TextSource source);
+
   std::string& Text;
   Encoding Coding;
 };
