@@ -2,12 +2,6 @@
 
 #include "report/display_text.h"
 
-std::size_t ValueLineSpaces(std::string_view label, std::string_view value) {
-  const std::size_t labelSpaces = label.size() < LabelWidth ? LabelWidth - label.size() : 0;
-  const std::size_t valueSpaces = value.size() < ValueWidth ? ValueWidth - value.size() : 0;
-  return labelSpaces + valueSpaces;
-}
-
 void LineList::AppendValueLine(std::string_view label, std::string_view value, TextSource) {
   // Every value line of every report is composed here: one buffer serves them all.
   thread_local std::string line;
@@ -16,21 +10,29 @@ void LineList::AppendValueLine(std::string_view label, std::string_view value, T
 }
 
 void JoinedLineList::Append(std::string_view line) {
-  AppendText(line, TextSource::File);
+  if (Coding == Encoding::Utf8)
+    AppendDisplayTextUtf8(Text, line);
+  else
+    Text.append(line);
   Text.push_back('\n');
 }
 
 void JoinedLineList::AppendValueLine(std::string_view label, std::string_view value,
                                      TextSource source) {
-  AppendText(label, source);
-  Text.append(ValueLineSpaces(label, value), ' ');
-  AppendText(value, source);
-  Text.push_back('\n');
-}
-
-void JoinedLineList::AppendText(std::string_view text, TextSource source) {
-  if (Coding == Encoding::Utf8 && source == TextSource::File)
-    AppendDisplayTextUtf8(Text, text);
-  else
-    Text.append(text);
+  const std::size_t spaces = ValueLineSpaces(label, value);
+  if (Coding == Encoding::Utf8 && source == TextSource::File) {
+    AppendDisplayTextUtf8(Text, label);
+    Text.append(spaces, ' ');
+    AppendDisplayTextUtf8(Text, value);
+    Text.push_back('\n');
+    return;
+  }
+  // Most lines of a report: a line of spaces with label and value laid in.
+  const std::size_t length = label.size() + spaces + value.size();
+  const std::size_t start = Text.size();
+  Text.append(length + 1, ' ');
+  char* line = Text.data() + start;
+  label.copy(line, label.size());
+  value.copy(line + length - value.size(), value.size());
+  line[length] = '\n';
 }

@@ -11,7 +11,11 @@ inline constexpr std::size_t LabelWidth = 40;
 inline constexpr std::size_t ValueWidth = 30;
 
 // The spaces between label and value in their value line.
-std::size_t ValueLineSpaces(std::string_view label, std::string_view value);
+constexpr std::size_t ValueLineSpaces(std::string_view label, std::string_view value) {
+  const std::size_t labelSpaces = label.size() < LabelWidth ? LabelWidth - label.size() : 0;
+  const std::size_t valueSpaces = value.size() < ValueWidth ? ValueWidth - value.size() : 0;
+  return labelSpaces + valueSpaces;
+}
 
 // Where a value line's texts come from: the program's own texts are printable
 // ASCII; a text from the file or its name may hold any byte.
@@ -66,9 +70,6 @@ class JoinedLineList : public LineList {
   void EndUpdate() override {}
 
  private:
-  // Text as composed, or as shown when it may hold bytes other than printable ASCII.
-  void AppendText(std::string_view text, TextSource source);
-
   std::string& Text;
   Encoding Coding;
 };

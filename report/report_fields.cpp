@@ -34,18 +34,18 @@ class FieldWriter {
       : Fields(fields), Section(section), Slot(slot) {}
 
   void Integer(std::string_view label, std::int32_t value) {
-    Add(label, {ValueKind::Integer, value}).AppendInteger(value);
+    Add(label, {ValueKind::Integer, 0, true, value}).AppendInteger(value);
   }
 
   // The number followed by " %", inside the value's 30 characters.
   void Percent(std::string_view label, std::int32_t value) {
-    ValueText& text = Add(label, {ValueKind::Integer, value});
+    ValueText& text = Add(label, {ValueKind::Integer, 0, true, value});
     text.AppendInteger(value);
     text.Append(" %");
   }
 
   void Tenths(std::string_view label, std::int32_t tenths) {
-    Add(label, {ValueKind::Decimal, tenths, 1}).AppendTenths(tenths);
+    Add(label, {ValueKind::Decimal, 1, true, tenths}).AppendTenths(tenths);
   }
 
   void YesNo(std::string_view label, std::uint8_t stored) {
@@ -76,7 +76,7 @@ class FieldWriter {
   void Table(std::string_view label, ValueKind kind, std::span<const std::string_view> table,
              std::uint8_t stored) {
     const bool hasEntry = stored < table.size();
-    ValueText& text = Add(label, {kind, stored, 0, hasEntry});
+    ValueText& text = Add(label, {kind, 0, hasEntry, stored});
     if (hasEntry) {
       text.Append(table[stored]);
     } else {
@@ -186,27 +186,6 @@ std::string_view SectionName(ReportSection section) {
 
 std::string_view SectionHeading(ReportSection section) {
   return Sections.at(static_cast<std::size_t>(section)).Heading;
-}
-
-char* ValueText::Room(std::size_t size) {
-  if (size > Capacity - Length)
-    throw std::length_error("value text too long");
-  return Bytes.data() + Length;
-}
-
-void ValueText::Append(std::string_view text) {
-  text.copy(Room(text.size()), text.size());
-  Length = static_cast<std::uint8_t>(Length + text.size());
-}
-
-void ValueText::AppendInteger(std::int32_t n) {
-  char* begin = Room(MaxNumberTextLength);
-  Length = static_cast<std::uint8_t>(Length + (WriteIntegerText(begin, n) - begin));
-}
-
-void ValueText::AppendTenths(std::int32_t tenths) {
-  char* begin = Room(MaxNumberTextLength);
-  Length = static_cast<std::uint8_t>(Length + (WriteTenthsText(begin, tenths) - begin));
 }
 
 std::string_view ReportField::Label() const {

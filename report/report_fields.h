@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "report/calibration_record.h"
+#include "report/text_format.h"
 
 // The calibration as a list of named fields: one per value line of the
 // report after line 1 (which names the file), in the report's order. The
@@ -54,9 +56,9 @@ enum class ValueKind : std::uint8_t {
 // A field's value as a typed value.
 struct FieldValue {
   ValueKind Kind = ValueKind::Integer;
-  std::int64_t Number = 0;
   std::uint8_t Decimals = 0;  // Decimal: digits after the point
   bool HasEntry = true;       // YesNo, TableText: the stored byte has an entry in its table
+  std::int64_t Number = 0;
 };
 
 // A value text, kept in place: no value text of the report is longer than
@@ -66,13 +68,29 @@ class ValueText {
   static constexpr std::size_t Capacity = 25;
 
   std::string_view View() const { return {Bytes.data(), Length}; }
-  // Throws std::length_error past Capacity, which no field comes near.
-  void Append(std::string_view text);
-  void AppendInteger(std::int32_t n);      // as IntegerText
-  void AppendTenths(std::int32_t tenths);  // as TenthsText
+
+  // These throw std::length_error past Capacity, which no field comes near.
+  void Append(std::string_view text) {
+    text.copy(Room(text.size()), text.size());
+    Length = static_cast<std::uint8_t>(Length + text.size());
+  }
+  // As IntegerText.
+  void AppendInteger(std::int32_t n) {
+    char* begin = Room(MaxNumberTextLength);
+    Length = static_cast<std::uint8_t>(Length + (WriteIntegerText(begin, n) - begin));
+  }
+  // As TenthsText.
+  void AppendTenths(std::int32_t tenths) {
+    char* begin = Room(MaxNumberTextLength);
+    Length = static_cast<std::uint8_t>(Length + (WriteTenthsText(begin, tenths) - begin));
+  }
 
  private:
-  char* Room(std::size_t size);
+  char* Room(std::size_t size) {
+    if (size > Capacity - Length)
+      throw std::length_error("value text too long");
+    return Bytes.data() + Length;
+  }
 
   std::array<char, Capacity> Bytes{};
   std::uint8_t Length = 0;
