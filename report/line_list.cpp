@@ -1,8 +1,10 @@
 #include "report/line_list.h"
 
+#include <algorithm>
+
 #include "report/display_text.h"
 
-void LineList::AppendValueLine(std::string_view label, std::string_view value, TextSource) {
+void LineList::AppendValueLine(std::string_view label, std::string_view value, FileText) {
   // Every value line of every report is composed here: one buffer serves them all.
   thread_local std::string line;
   line.assign(label).append(ValueLineSpaces(label, value), ' ').append(value);
@@ -10,29 +12,40 @@ void LineList::AppendValueLine(std::string_view label, std::string_view value, T
 }
 
 void JoinedLineList::Append(std::string_view line) {
-  if (Coding == Encoding::Utf8)
-    AppendDisplayTextUtf8(Text, line);
-  else
-    Text.append(line);
+  AppendText(line, Coding == Encoding::Utf8);
+  Text.push_back('\n');
+}
+
+void JoinedLineList::AppendProgramLine(std::string_view line) {
+  Text.append(line);
   Text.push_back('\n');
 }
 
 void JoinedLineList::AppendValueLine(std::string_view label, std::string_view value,
-                                     TextSource source) {
-  const std::size_t spaces = ValueLineSpaces(label, value);
-  if (Coding == Encoding::Utf8 && source == TextSource::File) {
-    AppendDisplayTextUtf8(Text, label);
-    Text.append(spaces, ' ');
-    AppendDisplayTextUtf8(Text, value);
-    Text.push_back('\n');
+                                     FileText fileText) {
+  const bool labelShown = Coding == Encoding::Utf8 && fileText == FileText::LabelAndValue;
+  const bool valueShown = Coding == Encoding::Utf8 && fileText != FileText::None;
+  if (!labelShown && !valueShown && label.size() <= LabelWidth && value.size() <= ValueWidth) {
+    // Most lines of a report: a line of spaces of fixed length, with label
+    // and value laid in.
+    constexpr std::size_t Length = LabelWidth + ValueWidth;
+    const std::size_t start = Text.size();
+    Text.append(Length + 1, ' ');
+    char* line = Text.data() + start;
+    std::copy_n(label.data(), label.size(), line);
+    std::copy_n(value.data(), value.size(), line + Length - value.size());
+    line[Length] = '\n';
     return;
   }
-  // Most lines of a report: a line of spaces with label and value laid in.
-  const std::size_t length = label.size() + spaces + value.size();
-  const std::size_t start = Text.size();
-  Text.append(length + 1, ' ');
-  char* line = Text.data() + start;
-  label.copy(line, label.size());
-  value.copy(line + length - value.size(), value.size());
-  line[length] = '\n';
+  AppendText(label, labelShown);
+  Text.append(ValueLineSpaces(label, value), ' ');
+  AppendText(value, valueShown);
+  Text.push_back('\n');
+}
+
+void JoinedLineList::AppendText(std::string_view text, bool shown) {
+  if (shown)
+    AppendDisplayTextUtf8(Text, text);
+  else
+    Text.append(text);
 }

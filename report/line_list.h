@@ -17,9 +17,9 @@ constexpr std::size_t ValueLineSpaces(std::string_view label, std::string_view v
   return labelSpaces + valueSpaces;
 }
 
-// Where a value line's texts come from: the program's own texts are printable
-// ASCII; a text from the file or its name may hold any byte.
-enum class TextSource { Program, File };
+// Which texts of a value line come from the file or its name, and may hold
+// any byte; the program's own texts are printable ASCII.
+enum class FileText { None, Value, LabelAndValue };
 
 // A list of text lines that a report is appended to. Between BeginUpdate and
 // EndUpdate a view need not redraw; EndUpdate shows all lines added meanwhile.
@@ -29,9 +29,12 @@ class LineList {
   virtual void BeginUpdate() = 0;
   // The line's bytes are copied; the view need not outlive the call.
   virtual void Append(std::string_view line) = 0;
+  // A line of the program's own, a separator or a heading; a list may take
+  // it as it is. By default it is appended as any line.
+  virtual void AppendProgramLine(std::string_view line) { Append(line); }
   // A value line of label and value. By default it is composed and appended;
   // a list may write it more directly, and take program texts as they are.
-  virtual void AppendValueLine(std::string_view label, std::string_view value, TextSource source);
+  virtual void AppendValueLine(std::string_view label, std::string_view value, FileText fileText);
   virtual void EndUpdate() = 0;
 };
 
@@ -66,10 +69,14 @@ class JoinedLineList : public LineList {
 
   void BeginUpdate() override {}
   void Append(std::string_view line) override;
-  void AppendValueLine(std::string_view label, std::string_view value, TextSource source) override;
+  void AppendProgramLine(std::string_view line) override;
+  void AppendValueLine(std::string_view label, std::string_view value, FileText fileText) override;
   void EndUpdate() override {}
 
  private:
+  // The text as composed, or as shown when it is to be shown in UTF-8.
+  void AppendText(std::string_view text, bool shown);
+
   std::string& Text;
   Encoding Coding;
 };

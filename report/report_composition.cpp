@@ -10,7 +10,7 @@ namespace {
 
 void AddValueLine(const ReportField& field, LineList& lines) {
   lines.AppendValueLine(field.PrintedLabel, field.Text.View(),
-                        field.IsFromFileText() ? TextSource::File : TextSource::Program);
+                        field.IsFromFileText() ? FileText::Value : FileText::None);
 }
 
 // The value lines of fields alone, without separators or headings.
@@ -21,7 +21,8 @@ void AddValueLines(std::span<const ReportField> fields, LineList& lines) {
 
 // Line 1: the file's name and time.
 void AddFileLine(const std::string& fileName, const std::string& dateText, LineList& lines) {
-  lines.AppendValueLine("File Name: " + fileName, dateText, TextSource::File);
+  // The date text takes the locale's separators, which may be any byte.
+  lines.AppendValueLine("File Name: " + fileName, dateText, FileText::LabelAndValue);
 }
 
 }  // namespace
@@ -38,19 +39,19 @@ void AddFieldLines(std::span<const ReportField> fields, LineList& lines) {
   for (const ReportField& field : fields) {
     const bool newSection = previous == nullptr || field.Section != previous->Section;
     if (previous != nullptr && previous->Slot && (newSection || field.Slot != previous->Slot))
-      lines.Append(" ");
+      lines.AppendProgramLine(" ");
     if (newSection) {
-      lines.Append(" ");
+      lines.AppendProgramLine(" ");
       if (const std::string_view heading = SectionHeading(field.Section); !heading.empty()) {
-        lines.Append(heading);
-        lines.Append(" ");
+        lines.AppendProgramLine(heading);
+        lines.AppendProgramLine(" ");
       }
     }
     AddValueLine(field, lines);
     previous = &field;
   }
   if (previous != nullptr && previous->Slot)
-    lines.Append(" ");
+    lines.AppendProgramLine(" ");
 }
 
 void AddDeviceLines(const DeviceBlock& block, LineList& lines) {

@@ -16,16 +16,17 @@ TEST(JoinedLineList, HoldsTheLinesAsComposedOrAsShown) {
   const struct {
     std::string Label;
     std::string Value;
-    TextSource Source;
+    FileText Source;
   } valueLines[] = {
-      {"Metric:", "No", TextSource::Program},
-      {"", "", TextSource::Program},
-      {std::string(40, 'L'), std::string(30, 'v'), TextSource::Program},
-      {std::string(45, 'L'), "7", TextSource::Program},  // longer than its column: not cut
-      {"Log Interval:", std::string(31, '9'), TextSource::Program},
-      {"Truck Name:", "Plow 3\xB0\0x\ty"s, TextSource::File},
-      {"File Name: M\xFCller \x80.cal", "07/03/09 14:05:08", TextSource::File},
-      {"File Name: " + std::string(50, '\x81'), "", TextSource::File},
+      {"Metric:", "No", FileText::None},
+      {"", "", FileText::None},
+      {std::string(40, 'L'), std::string(30, 'v'), FileText::None},
+      {std::string(45, 'L'), "7", FileText::None},  // longer than its column: not cut
+      {"Log Interval:", std::string(31, '9'), FileText::None},
+      {"Truck Name:", "Plow 3\xB0\0x\ty"s, FileText::Value},
+      {std::string(41, 'L'), std::string(31, '\xE9'), FileText::Value},
+      {"File Name: M\xFCller \x80.cal", "07/03/09 14:05:08", FileText::LabelAndValue},
+      {"File Name: " + std::string(50, '\x81'), "", FileText::LabelAndValue},
   };
   // Text already there, as between the reports of several files.
   std::string raw = "\f\n";
@@ -35,10 +36,10 @@ TEST(JoinedLineList, HoldsTheLinesAsComposedOrAsShown) {
   VectorLineList composed;
   for (LineList* lines : {static_cast<LineList*>(&rawLines), static_cast<LineList*>(&utf8Lines),
                           static_cast<LineList*>(&composed)}) {
-    lines->Append(" ");
+    lines->AppendProgramLine(" ");
     for (const auto& line : valueLines)
       lines->AppendValueLine(line.Label, line.Value, line.Source);
-    lines->Append("Granular:");
+    lines->AppendProgramLine("Granular:");
     lines->Append("\x01\xFF"s);
   }
 
