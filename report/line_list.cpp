@@ -1,6 +1,7 @@
 #include "report/line_list.h"
 
 #include <algorithm>
+#include <array>
 
 #include "report/display_text.h"
 
@@ -37,8 +38,15 @@ void JoinedLineList::AppendValueLine(std::string_view label, std::string_view va
     line[Length] = '\n';
     return;
   }
+  // The spaces copied from a run of them: filling a count only known now
+  // costs more for so few.
+  static constexpr std::array<char, LabelWidth + ValueWidth> Spaces = [] {
+    std::array<char, LabelWidth + ValueWidth> spaces{};
+    spaces.fill(' ');
+    return spaces;
+  }();
   AppendText(label, labelShown);
-  Text.append(ValueLineSpaces(label, value), ' ');
+  Text.append(Spaces.data(), ValueLineSpaces(label, value));
   AppendText(value, valueShown);
   Text.push_back('\n');
 }
