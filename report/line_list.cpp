@@ -38,15 +38,12 @@ void JoinedLineList::AppendValueLine(std::string_view label, std::string_view va
     line[Length] = '\n';
     return;
   }
-  // The spaces copied from a run of them: filling a count only known now
-  // costs more for so few.
-  static constexpr std::array<char, LabelWidth + ValueWidth> Spaces = [] {
-    std::array<char, LabelWidth + ValueWidth> spaces{};
-    spaces.fill(' ');
-    return spaces;
-  }();
   AppendText(label, labelShown);
-  Text.append(Spaces.data(), ValueLineSpaces(label, value));
+  // As many spaces as the widest line has, cut back: a fill of a count only
+  // known now costs more for so few.
+  const std::size_t spacesStart = Text.size();
+  Text.append(LabelWidth + ValueWidth, ' ');
+  Text.resize(spacesStart + ValueLineSpaces(label, value));
   AppendText(value, valueShown);
   Text.push_back('\n');
 }
