@@ -1,7 +1,6 @@
 #include "report/line_list.h"
 
 #include <algorithm>
-#include <array>
 
 #include "report/display_text.h"
 
