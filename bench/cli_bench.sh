@@ -2,8 +2,10 @@
 # Times trelvane-report over 10,000 calibration files in one call (--materials
 # in UTF-8, and --raw), against the floor: a plain C loop that stats, opens,
 # reads and closes each file and writes its bytes (bench/file_read_floor.c).
-# Prints the best CPU time (user + sys) and wall time of five runs each, after
-# one warm-up, and each command's CPU time as a multiple of the floor's.
+# Each command runs five times after a warm-up, each time right after a run
+# of the floor, so that both see the same machine; printed are the best CPU
+# time (user + sys) and wall time of each, and the best CPU time as a
+# multiple of the floor's best beside it.
 #   bench/cli_bench.sh path/to/trelvane-report [count] [path/to/file_read_floor]
 set -euo pipefail
 report=$(realpath "$1")
@@ -21,36 +23,29 @@ files=(f*.cal)
 times_of() {
   local TIMEFORMAT='%U %S %R'
   local u s r
-  read -r u s r < <({ time "$@" > /dev/null; } 2>&1)
+  read -r u s r < <({ time "$@" "${files[@]}" > /dev/null; } 2>&1)
   echo "$(echo "$u + $s" | bc -l) $r"
 }
 
-# The best CPU and the best wall time of five runs, after a warm-up.
-best() {
-  "$@" > /dev/null
-  local bestCpu="" bestWall=""
-  for _ in 1 2 3 4 5; do
-    local cpu wall
-    read -r cpu wall < <(times_of "$@")
-    if [ -z "$bestCpu" ] || [ "$(echo "$cpu < $bestCpu" | bc -l)" = 1 ]; then bestCpu=$cpu; fi
-    if [ -z "$bestWall" ] || [ "$(echo "$wall < $bestWall" | bc -l)" = 1 ]; then bestWall=$wall; fi
-  done
-  echo "$bestCpu $bestWall"
-}
+less() { [ "$(echo "$1 < $2" | bc -l)" = 1 ]; }
 
-read -r floorCpu floorWall < <(best "$floor" "${files[@]}")
+printf '%s files, best of 5, each run after a run of the floor\n' "$count"
 row() {
-  local name=$1 cpu=$2 wall=$3
-  printf '%-34s cpu %7.3f s  wall %7.3f s  %8.0f files/s  cpu x floor %5.2f\n' "$name" "$cpu" \
-    "$wall" "$(echo "$count / $wall" | bc -l)" "$(echo "$cpu / $floorCpu" | bc -l)"
+  "$floor" "${files[@]}" > /dev/null
+  "$@" "${files[@]}" > /dev/null
+  local floorCpu="" cpu="" wall="" c w
+  for _ in 1 2 3 4 5; do
+    read -r c w < <(times_of "$floor")
+    if [ -z "$floorCpu" ] || less "$c" "$floorCpu"; then floorCpu=$c; fi
+    read -r c w < <(times_of "$@")
+    if [ -z "$cpu" ] || less "$c" "$cpu"; then cpu=$c; fi
+    if [ -z "$wall" ] || less "$w" "$wall"; then wall=$w; fi
+  done
+  printf '%-34s cpu %7.3f s  wall %7.3f s  %8.0f files/s  floor cpu %6.3f s  x %5.2f\n' \
+    "${*##*/}" "$cpu" "$wall" "$(echo "$count / $wall" | bc -l)" "$floorCpu" \
+    "$(echo "$cpu / $floorCpu" | bc -l)"
 }
-echo "$count files, best of 5"
-row "floor (stat, open, read, close)" "$floorCpu" "$floorWall"
-read -r cpu wall < <(best "$report" --materials "${files[@]}")
-row "trelvane-report --materials" "$cpu" "$wall"
-read -r cpu wall < <(best "$report" --raw --materials "${files[@]}")
-row "trelvane-report --raw --materials" "$cpu" "$wall"
-read -r cpu wall < <(best "$report" --raw "${files[@]}")
-row "trelvane-report --raw" "$cpu" "$wall"
-read -r cpu wall < <(best od -A x -t x1z "${files[@]}")
-row "od -A x -t x1z" "$cpu" "$wall"
+row "$report" --materials
+row "$report" --raw --materials
+row "$report" --raw
+row od -A x -t x1z
