@@ -28,7 +28,10 @@ bool IsControlOrSpace(char c) {
 }  // namespace
 
 std::string TrimControls(std::string text) {
-  return std::string(TrimmedControlsView(text));
+  const std::string_view kept = TrimmedControlsView(text);
+  const auto first = static_cast<std::size_t>(kept.data() - text.data());
+  text.erase(first + kept.size()).erase(0, first);
+  return text;
 }
 
 std::string_view TrimmedControlsView(std::string_view text) {
