@@ -34,6 +34,14 @@ void LineList::AppendValueLine(std::string_view label, std::string_view value, F
   Append(line);
 }
 
+void VectorLineList::AppendValueLine(std::string_view label, std::string_view value, FileText) {
+  // Composed in its own string, made as long as it will be.
+  const std::size_t spaces = ValueLineSpaces(label, value);
+  std::string& line = Lines.emplace_back();
+  line.reserve(label.size() + spaces + value.size());
+  line.append(label).append(spaces, ' ').append(value);
+}
+
 void JoinedLineList::Append(std::string_view line) {
   AppendText(line, Coding == Encoding::Utf8);
   Text.push_back('\n');

@@ -55,6 +55,7 @@ class VectorLineList : public LineList {
  public:
   void BeginUpdate() override {}
   void Append(std::string_view line) override { Lines.emplace_back(line); }
+  void AppendValueLine(std::string_view label, std::string_view value, FileText) override;
   void EndUpdate() override {}
 
   std::vector<std::string> Lines;
