@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Times trelvane-report --materials over 10,000 calibration files in one call,
-# against od -A x -t x1z over the same files, and prints files per second.
-#   bench/cli_bench.sh path/to/trelvane-report [count]
+# Times trelvane-report over 10,000 calibration files in one call (--materials
+# in UTF-8, and --raw), against the floor: a plain C loop that stats, opens,
+# reads and closes each file and writes its bytes (bench/file_read_floor.c).
+# Each command runs five times after a warm-up, each time right after a run
+# of the floor, so that both see the same machine; printed are the best CPU
+# time (user + sys) and wall time of each, and the best CPU time as a
+# multiple of the floor's best beside it.
+#   bench/cli_bench.sh path/to/trelvane-report [count] [path/to/file_read_floor]
 set -euo pipefail
 report=$(realpath "$1")
 count=${2:-10000}
+floor=$(realpath "${3:-$(dirname "$report")/../bench/file_read_floor}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -13,29 +19,33 @@ head -c $((2048 * count)) /dev/urandom | split -b 2048 -a 5 -d --additional-suff
 cd "$work"
 files=(f*.cal)
 
-seconds() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" > /dev/null
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
+# "cpu wall" in seconds of one run.
+times_of() {
+  local TIMEFORMAT='%U %S %R'
+  local u s r
+  read -r u s r < <({ time "$@" "${files[@]}" > /dev/null; } 2>&1)
+  echo "$(echo "$u + $s" | bc -l) $r"
 }
 
-# One warm-up each, then the best of three.
-best() {
-  "$@" > /dev/null
-  local best=""
-  for _ in 1 2 3; do
-    local t
-    t=$(seconds "$@")
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+less() { [ "$(echo "$1 < $2" | bc -l)" = 1 ]; }
+
+printf '%s files, best of 5, each run after a run of the floor\n' "$count"
+row() {
+  "$floor" "${files[@]}" > /dev/null
+  "$@" "${files[@]}" > /dev/null
+  local floorCpu="" cpu="" wall="" c w
+  for _ in 1 2 3 4 5; do
+    read -r c w < <(times_of "$floor")
+    if [ -z "$floorCpu" ] || less "$c" "$floorCpu"; then floorCpu=$c; fi
+    read -r c w < <(times_of "$@")
+    if [ -z "$cpu" ] || less "$c" "$cpu"; then cpu=$c; fi
+    if [ -z "$wall" ] || less "$w" "$wall"; then wall=$w; fi
   done
-  echo "$best"
+  printf '%-34s cpu %7.3f s  wall %7.3f s  %8.0f files/s  floor cpu %6.3f s  x %5.2f\n' \
+    "${*##*/}" "$cpu" "$wall" "$(echo "$count / $wall" | bc -l)" "$floorCpu" \
+    "$(echo "$cpu / $floorCpu" | bc -l)"
 }
-
-t_report=$(best "$report" --materials "${files[@]}")
-t_od=$(best od -A x -t x1z "${files[@]}")
-printf '%-36s %8.3f s %10.0f files/s\n' "trelvane-report --materials" "$t_report" \
-  "$(echo "$count / $t_report" | bc -l)"
-printf '%-36s %8.3f s %10.0f files/s\n' "od -A x -t x1z" "$t_od" "$(echo "$count / $t_od" | bc -l)"
-printf 'od time / trelvane-report time: %.2f\n' "$(echo "$t_od / $t_report" | bc -l)"
+row "$report" --materials
+row "$report" --raw --materials
+row "$report" --raw
+row od -A x -t x1z

@@ -77,12 +77,28 @@ bool IsControlCharacter(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
-// Each byte's UTF-8 form, built once.
-const std::array<std::string, 256>& Utf8Table() {
-  static const std::array<std::string, 256> table = [] {
-    std::array<std::string, 256> result;
-    for (unsigned byte = 0; byte < 256; ++byte)
-      AppendUtf8(result[byte], DisplayCharacter(static_cast<unsigned char>(byte)));
+// The most bytes AppendUtf8 writes for the character of one report byte,
+// which is never above U+FFFF.
+constexpr std::size_t MaxUtf8Length = 3;
+
+// Each byte's UTF-8 form, built once, and whether the byte is that form
+// itself, as printable ASCII is.
+struct Utf8Form {
+  std::array<char, MaxUtf8Length> Bytes{};
+  std::uint8_t Length = 0;
+  bool Unchanged = false;
+};
+
+const std::array<Utf8Form, 256>& Utf8Table() {
+  static const std::array<Utf8Form, 256> table = [] {
+    std::array<Utf8Form, 256> result;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      std::string form;
+      AppendUtf8(form, DisplayCharacter(static_cast<unsigned char>(byte)));
+      Utf8Form& entry = result[byte];
+      entry.Length = static_cast<std::uint8_t>(form.copy(entry.Bytes.data(), entry.Bytes.size()));
+      entry.Unchanged = form == std::string(1, static_cast<char>(byte));
+    }
     return result;
   }();
   return table;
@@ -157,10 +173,30 @@ std::string DisplayTextUtf8(std::string_view bytes) {
 }
 
 void AppendDisplayTextUtf8(std::string& out, std::string_view bytes) {
-  const auto& table = Utf8Table();
-  out.reserve(out.size() + bytes.size());
-  for (const char byte : bytes)
-    out += table[static_cast<unsigned char>(byte)];
+  const std::array<Utf8Form, 256>& table = Utf8Table();
+  const auto formOf = [&table](char byte) -> const Utf8Form& {
+    return table[static_cast<unsigned char>(byte)];
+  };
+  // Report text is mostly printable ASCII, shown as itself: a run of it is
+  // copied whole.
+  std::size_t run = 0;
+  while (run < bytes.size() && formOf(bytes[run]).Unchanged)
+    ++run;
+  out.append(bytes.substr(0, run));
+  if (run == bytes.size())
+    return;
+  // The rest byte by byte, without a branch on the byte: each form is
+  // written whole into room for the longest, and the room given back after.
+  const std::size_t start = out.size();
+  out.resize(start + MaxUtf8Length * (bytes.size() - run));
+  char* to = out.data() + start;
+  for (const char byte : bytes.substr(run)) {
+    const Utf8Form& form = formOf(byte);
+    for (std::size_t k = 0; k < MaxUtf8Length; ++k)
+      to[k] = form.Bytes[k];
+    to += form.Length;
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string NativeTextAsShown(std::string_view text) {

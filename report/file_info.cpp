@@ -7,17 +7,7 @@ void AppendTwoDigits(std::string& text, int value) {
   text.push_back(static_cast<char>('0' + value % 10));
 }
 
-}  // namespace
-
-std::optional<DosDateTime> ToDosDateTime(int year, int month, int day, int hour, int minute,
-                                         int second) {
-  if (year < 1980 || year > 2107)
-    return std::nullopt;
-  return DosDateTime{year, month, day, hour, minute, second - second % 2};
-}
-
-std::string FileTimeText(const std::string& name) {
-  const std::optional<DosDateTime> time = LocalDosTimeOfFile(name);
+std::string DosDateTimeText(const std::optional<DosDateTime>& time) {
   if (!time)
     throw DateEncodeError();
   const LocaleSeparators separators = CurrentLocaleSeparators();
@@ -36,6 +26,27 @@ std::string FileTimeText(const std::string& name) {
   text.push_back(separators.Time);
   AppendTwoDigits(text, time->Second);
   return text;
+}
+
+}  // namespace
+
+std::optional<DosDateTime> ToDosDateTime(int year, int month, int day, int hour, int minute,
+                                         int second) {
+  if (year < 1980 || year > 2107)
+    return std::nullopt;
+  return DosDateTime{year, month, day, hour, minute, second - second % 2};
+}
+
+std::optional<DosDateTime> ToDosDateTime(const LocalDateTime& time) {
+  return ToDosDateTime(time.Year, time.Month, time.Day, time.Hour, time.Minute, time.Second);
+}
+
+std::string FileTimeText(const std::string& name) {
+  return DosDateTimeText(LocalDosTimeOfFile(name));
+}
+
+std::string FileTimeText(const LocalDateTime& modified) {
+  return DosDateTimeText(ToDosDateTime(modified));
 }
 
 bool IsPlainExistingFile(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,18 @@ struct DosDateTime {
   int Hour = 0;
   int Minute = 0;
   int Second = 0;
+};
+
+// A file's last-modified time as local time, to the second, with the offset
+// from UTC that made it local (minutes east of Greenwich).
+struct LocalDateTime {
+  int Year = 1970;
+  int Month = 1;
+  int Day = 1;
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+  int UtcOffsetMinutes = 0;
 };
 
 // The date-time conversion error, raised when a file's time cannot be had.
@@ -32,6 +45,10 @@ struct LocaleSeparators {
 // directory, or the time lies outside 1980 to 2107.
 std::string FileTimeText(const std::string& name);
 
+// The same text for a last-modified time already had; throws DateEncodeError
+// when it lies outside 1980 to 2107.
+std::string FileTimeText(const LocalDateTime& modified);
+
 // True when the name names one existing file whose time converts to the
 // MS-DOS form, and holds neither "*" nor "?".
 bool IsPlainExistingFile(const std::string& name);
@@ -43,6 +60,7 @@ std::string FileNotFoundText(const std::string& path);
 // 1980 to 2107. An odd second is truncated to the even one below it.
 std::optional<DosDateTime> ToDosDateTime(int year, int month, int day, int hour, int minute,
                                          int second);
+std::optional<DosDateTime> ToDosDateTime(const LocalDateTime& time);
 
 // The separator between the first two fields of a date or time pattern given
 // in strftime notation ("%d.%m.%Y" gives '.'), or fallback when that is not a
@@ -55,6 +73,10 @@ char SeparatorOfPattern(std::string_view pattern, char fallback);
 // MS-DOS form; nothing when there is no such file (or it is a directory, or
 // not a regular file on POSIX) or its time does not convert.
 std::optional<DosDateTime> LocalDosTimeOfFile(const std::string& name);
+
+// A time in seconds since 1970-01-01 UTC as local time, the way this platform
+// converts a file's time; nothing when it cannot be converted.
+std::optional<LocalDateTime> LocalDateTimeOf(std::int64_t unixSeconds);
 
 // The separators of the user's locale, read once per process.
 LocaleSeparators CurrentLocaleSeparators();

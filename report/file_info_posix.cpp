@@ -11,12 +11,22 @@ std::optional<DosDateTime> LocalDosTimeOfFile(const std::string& name) {
   struct stat status {};
   if (::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
     return std::nullopt;
+  const std::optional<LocalDateTime> local = LocalDateTimeOf(status.st_mtim.tv_sec);
+  return local ? ToDosDateTime(*local) : std::nullopt;
+}
+
+std::optional<LocalDateTime> LocalDateTimeOf(std::int64_t unixSeconds) {
   struct tm local {};
-  const time_t seconds = status.st_mtim.tv_sec;
+  const auto seconds = static_cast<time_t>(unixSeconds);
   if (::localtime_r(&seconds, &local) == nullptr)
     return std::nullopt;
-  return ToDosDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                       local.tm_min, local.tm_sec);
+  return LocalDateTime{local.tm_year + 1900,
+                       local.tm_mon + 1,
+                       local.tm_mday,
+                       local.tm_hour,
+                       local.tm_min,
+                       local.tm_sec,
+                       static_cast<int>(local.tm_gmtoff / 60)};
 }
 
 LocaleSeparators CurrentLocaleSeparators() {

@@ -29,6 +29,34 @@ std::optional<DosDateTime> LocalDosTimeOfFile(const std::string& name) {
                      dosTime >> 11,         (dosTime >> 5) & 0x3F, (dosTime & 0x1F) * 2};
 }
 
+std::optional<LocalDateTime> LocalDateTimeOf(std::int64_t unixSeconds) {
+  // FILETIME counts 100-nanosecond steps since 1601-01-01 UTC, and less than 2^63 of them.
+  constexpr std::int64_t SecondsFrom1601To1970 = 11644473600;
+  constexpr std::int64_t TicksPerSecond = 10000000;
+  if (unixSeconds < -SecondsFrom1601To1970 ||
+      unixSeconds > INT64_MAX / TicksPerSecond - SecondsFrom1601To1970)
+    return std::nullopt;
+  const auto utcTicks =
+      static_cast<std::uint64_t>((unixSeconds + SecondsFrom1601To1970) * TicksPerSecond);
+  const FILETIME utc{static_cast<DWORD>(utcTicks), static_cast<DWORD>(utcTicks >> 32)};
+  FILETIME local{};
+  SYSTEMTIME broken{};
+  if (!::FileTimeToLocalFileTime(&utc, &local) || !::FileTimeToSystemTime(&local, &broken))
+    return std::nullopt;
+  const std::uint64_t localTicks =
+      (std::uint64_t{local.dwHighDateTime} << 32) | local.dwLowDateTime;
+  const auto offsetMinutes =
+      (static_cast<std::int64_t>(localTicks) - static_cast<std::int64_t>(utcTicks)) /
+      (60 * TicksPerSecond);
+  return LocalDateTime{broken.wYear,
+                       broken.wMonth,
+                       broken.wDay,
+                       broken.wHour,
+                       broken.wMinute,
+                       broken.wSecond,
+                       static_cast<int>(offsetMinutes)};
+}
+
 namespace {
 
 char LocaleSeparator(LCTYPE item, char fallback) {

@@ -17,32 +17,58 @@ std::string SystemErrorText(DWORD code) {
   return message;
 }
 
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : Handle(handle) {}
-  ~FileHandle() {
-    if (Handle != INVALID_HANDLE_VALUE)
-      ::CloseHandle(Handle);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  HANDLE Handle;
-};
+HANDLE HandleOf(std::intptr_t handle) {
+  return reinterpret_cast<HANDLE>(handle);
+}
+
+// FILETIME counts 100-nanosecond steps since 1601-01-01 UTC.
+std::int64_t UnixSecondsOf(const FILETIME& time) {
+  constexpr std::int64_t SecondsFrom1601To1970 = 11644473600;
+  const std::uint64_t ticks = (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+  return static_cast<std::int64_t>(ticks / 10000000u) - SecondsFrom1601To1970;
+}
 
 }  // namespace
 
-std::size_t ReadFileHead(const std::string& path, std::uint8_t* buffer, std::size_t size) {
-  const FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.Handle == INVALID_HANDLE_VALUE)
-    throw FileReadError(path, SystemErrorText(::GetLastError()));
+InputFile::InputFile(const std::string& path) : Path(path) {
+  const HANDLE handle =
+      ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE)
+    Error = SystemErrorText(::GetLastError());
+  else
+    Handle = reinterpret_cast<std::intptr_t>(handle);
+}
 
+InputFile::~InputFile() {
+  if (IsOpen())
+    ::CloseHandle(HandleOf(Handle));
+}
+
+bool InputFile::IsOpen() const {
+  return Handle != -1;
+}
+
+FileFacts InputFile::Facts() const {
+  // A device name such as NUL or CON opens, but is no file on disk.
+  if (::GetFileType(HandleOf(Handle)) != FILE_TYPE_DISK)
+    return FileFacts{};
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(HandleOf(Handle), &information))
+    throw FileReadError(Path, SystemErrorText(::GetLastError()));
+  return FileFacts{(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
+                   (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+                   LocalDateTimeOf(UnixSecondsOf(information.ftLastWriteTime))};
+}
+
+std::size_t InputFile::ReadHead(std::uint8_t* buffer, std::size_t size,
+                                std::uint64_t fileSize) const {
   std::size_t total = 0;
-  while (total < size) {
+  while (total < size && (fileSize == 0 || total < fileSize)) {
     DWORD count = 0;
-    if (!::ReadFile(file.Handle, buffer + total, static_cast<DWORD>(size - total), &count, nullptr))
-      throw FileReadError(path, SystemErrorText(::GetLastError()));
+    if (!::ReadFile(HandleOf(Handle), buffer + total, static_cast<DWORD>(size - total), &count,
+                    nullptr))
+      throw FileReadError(Path, SystemErrorText(::GetLastError()));
     if (count == 0)
       break;
     total += count;

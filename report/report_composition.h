@@ -1,19 +1,12 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "report/calibration_record.h"
 #include "report/line_list.h"
-
-inline constexpr std::array<std::string_view, 2> NoYesNames = {"No", "Yes"};
-inline constexpr std::array<std::string_view, 3> BlastModeNames = {"Timed", "Toggle", "Momentary"};
-inline constexpr std::array<std::string_view, 2> RateUnitNames = {"Mile", "Lane-Mile"};
-
-// How one material entry is rendered.
-enum class MaterialMode { Granular = 0, Prewet = 1, AntiIce = 2 };
+#include "report/report_fields.h"
 
 // A value line: the label padded to 40 characters, the value to 30; neither cut.
 std::string ReportLine(std::string_view label, std::string_view value);
@@ -27,6 +20,11 @@ void ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& 
 // text of line 1, appended without an update bracket of their own.
 void AddReportLines(const CalibrationRecord& record, const std::string& fileName,
                     const std::string& dateText, bool showMaterials, LineList& lines);
+
+// The lines of fields as the report shows them: a value line each, a
+// separator and heading where a section begins, a separator after each
+// material entry.
+void AddFieldLines(std::span<const ReportField> fields, LineList& lines);
 
 void AddDeviceLines(const DeviceBlock& block, LineList& lines);
 void AddUnseatLines(const UnseatPair& pair, LineList& lines);

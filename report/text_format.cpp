@@ -28,12 +28,17 @@ bool IsControlOrSpace(char c) {
 }  // namespace
 
 std::string TrimControls(std::string text) {
+  const std::string_view kept = TrimmedControlsView(text);
+  const auto first = static_cast<std::size_t>(kept.data() - text.data());
+  text.erase(first + kept.size()).erase(0, first);
+  return text;
+}
+
+std::string_view TrimmedControlsView(std::string_view text) {
   while (!text.empty() && IsControlOrSpace(text.back()))
-    text.pop_back();
-  std::size_t first = 0;
-  while (first < text.size() && IsControlOrSpace(text[first]))
-    ++first;
-  text.erase(0, first);
+    text.remove_suffix(1);
+  while (!text.empty() && IsControlOrSpace(text.front()))
+    text.remove_prefix(1);
   return text;
 }
 
@@ -55,10 +60,12 @@ std::string NegativeText(std::uint32_t magnitude) {
 }  // namespace
 
 std::string IntegerText(std::int32_t n) {
-  if (n >= 0)
-    return NumberText(static_cast<std::uint32_t>(n));
-  // The magnitude in unsigned arithmetic, so that -2147483648 does not overflow.
-  return NegativeText(0u - static_cast<std::uint32_t>(n));
+  char text[MaxNumberTextLength];
+  return std::string(text, WriteIntegerText(text, n));
+}
+
+char* WriteIntegerText(char* out, std::int32_t n) {
+  return std::to_chars(out, out + MaxNumberTextLength, n).ptr;
 }
 
 std::string FormatScaled(int decimals, double x) {
@@ -120,8 +127,21 @@ std::string FormatFixed(int decimals, double x) {
 }
 
 std::string TenthsText(std::int32_t tenths) {
-  // The quotient is formed in extended precision and then stored as a double,
-  // which FormatFixed scales back to exactly the stored integer.
-  const auto x = static_cast<double>(static_cast<long double>(tenths) / 10.0L);
-  return FormatFixed(1, x);
+  char text[MaxNumberTextLength];
+  return std::string(text, WriteTenthsText(text, tenths));
+}
+
+char* WriteTenthsText(char* out, std::int32_t tenths) {
+  // FormatFixed(1, tenths / 10) scales the quotient back to exactly the stored
+  // integer, whose last digit then stands after the point: the digits are
+  // written straight from the integer.
+  const bool negative = tenths < 0;
+  const std::uint32_t magnitude =
+      negative ? 0u - static_cast<std::uint32_t>(tenths) : static_cast<std::uint32_t>(tenths);
+  if (negative)
+    *out++ = '-';
+  out = std::to_chars(out, out + MaxNumberTextLength - 3, magnitude / 10).ptr;
+  *out++ = '.';
+  *out++ = static_cast<char>('0' + magnitude % 10);
+  return out;
 }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "report/calibration_record.h"
+#include "report/display_text.h"
 #include "report/line_list.h"
 #include "report/report_composition.h"
+#include "report/report_fields.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -51,6 +53,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(lines[i] == shape[i], "a heading or separator changed");
       }
     }
+
+    // The field list holds every value line after the first, in order.
+    const std::vector<ReportField> fields = ReportFields(record, showMaterials);
+    std::size_t next = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      if (!IsValueLine(shape[i]))
+        continue;
+      FUZZ_CHECK(next < fields.size(), "a value line without its field");
+      FUZZ_CHECK(ReportLine(fields[next].PrintedLabel, fields[next].Text.View()) == lines[i],
+                 "a field that is not its line");
+      ++next;
+    }
+    FUZZ_CHECK(next == fields.size(), "a field without its line");
+
+    // Written straight into one text, the lines are as composed, or as shown.
+    std::string raw;
+    std::string utf8;
+    JoinedLineList rawLines(raw, JoinedLineList::Encoding::Raw);
+    JoinedLineList utf8Lines(utf8, JoinedLineList::Encoding::Utf8);
+    AddReportLines(record, "fuzz.cal", "07/03/09 14:05:08", showMaterials, rawLines);
+    AddReportLines(record, "fuzz.cal", "07/03/09 14:05:08", showMaterials, utf8Lines);
+    std::string expectedRaw;
+    std::string expectedUtf8;
+    for (const std::string& line : lines) {
+      expectedRaw += line + "\n";
+      expectedUtf8 += DisplayTextUtf8(line) + "\n";
+    }
+    FUZZ_CHECK(raw == expectedRaw, "the joined text is not the lines");
+    FUZZ_CHECK(utf8 == expectedUtf8, "the joined UTF-8 text is not the lines as shown");
   }
   return 0;
 }

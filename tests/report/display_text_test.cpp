@@ -46,6 +46,38 @@ TEST(DisplayText, KeepsTheLengthAndEncodesUtf8) {
   EXPECT_EQ(DisplayTextUtf8(""), "");
 }
 
+// UTF-8 of one character of the Basic Multilingual Plane.
+std::string Utf8Of(char32_t c) {
+  if (c < 0x80)
+    return std::string(1, static_cast<char>(c));
+  if (c < 0x800)
+    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+TEST(DisplayText, Utf8IsEveryBytesCharacterWhereverItStands) {
+  const std::string before = "\f\n";  // text already there
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const std::string b(1, static_cast<char>(byte));
+    const std::string shown = Utf8Of(DisplayCharacter(static_cast<unsigned char>(byte)));
+    const struct {
+      std::string Bytes;
+      std::string Shown;
+    } cases[] = {
+        {b, shown},
+        {"ab" + b + "cd", "ab" + shown + "cd"},
+        {b + "\x80" + b + "A", shown + "\xE2\x82\xAC" + shown + "A"},
+        {b + b + b, shown + shown + shown},
+    };
+    for (const auto& c : cases) {
+      std::string out = before;
+      AppendDisplayTextUtf8(out, c.Bytes);
+      EXPECT_EQ(out, before + c.Shown) << "byte " << byte;
+    }
+  }
+}
+
 TEST(DisplayText, Utf8FileNamesTurnIntoTheReportCodePage) {
   const struct {
     std::string Utf8;

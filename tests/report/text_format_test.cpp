@@ -110,4 +110,18 @@ TEST(TenthsText, IsTheStoredIntegerWithAPointBeforeItsLastDigit) {
   EXPECT_EQ(TenthsText(1234), "123.4");
 }
 
+// TenthsText writes the integer's digits; the report's rule is FormatFixed
+// of the quotient formed in extended precision and stored as a double.
+TEST(TenthsText, IsFormatFixedOfTheQuotient) {
+  const auto quotient = [](std::int64_t value) {
+    return static_cast<double>(static_cast<long double>(value) / 10.0L);
+  };
+  for (std::int64_t value = INT32_MIN; value <= INT32_MAX; value += 65521)
+    ASSERT_EQ(TenthsText(static_cast<std::int32_t>(value)), FormatFixed(1, quotient(value)));
+  for (const std::int64_t value :
+       {std::int64_t{INT32_MIN}, std::int64_t{-10}, std::int64_t{-9}, std::int64_t{-1},
+        std::int64_t{0}, std::int64_t{9}, std::int64_t{65535}, std::int64_t{INT32_MAX}})
+    EXPECT_EQ(TenthsText(static_cast<std::int32_t>(value)), FormatFixed(1, quotient(value)));
+}
+
 }  // namespace
