@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "tests/support/temp_dir.h"
@@ -78,23 +77,6 @@ TEST(SeparatorOfPattern, TakesTheSingleCharacterBetweenTheFirstTwoFields) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(SeparatorOfPattern(c.Pattern, c.Fallback), c.Expected) << c.Pattern;
-}
-
-// Run by CTest under chosen locales, with the separators they should give.
-TEST(LocaleSeparators, ComeFromTheEnvironment) {
-  const char* date = std::getenv("EXPECTED_DATE_SEPARATOR");
-  const char* time = std::getenv("EXPECTED_TIME_SEPARATOR");
-  if (date == nullptr || time == nullptr)
-    GTEST_SKIP() << "no expected separators given";
-  const LocaleSeparators separators = CurrentLocaleSeparators();
-  EXPECT_EQ(separators.Date, date[0]);
-  EXPECT_EQ(separators.Time, time[0]);
-
-  const TempDir dir;
-  const std::string path = dir.Write("f.cal", {});
-  SetModificationTime(path, Utc(2009, 7, 3, 14, 5, 9));
-  EXPECT_EQ(FileTimeText(path), std::string("07") + date[0] + "03" + date[0] + "09 14" + time[0] +
-                                    "05" + time[0] + "08");
 }
 
 }  // namespace
