@@ -26,6 +26,7 @@
 #include "report/display_text.h"
 #include "report/report_composition.h"
 #include "tests/printing/printed_pages.h"
+#include "tests/printing/spooler_test.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
@@ -124,41 +125,6 @@ testing::AssertionResult OutputArrived(const QString& path) {
   }
 }
 
-// A file in the directory larger than any printer description: the job's
-// spool file, filling as pages are drawn.
-bool SpoolFileGrowing(const std::filesystem::path& directory) {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, ignored))
-    if (entry.is_regular_file(ignored) && entry.file_size(ignored) >= 64 * 1024)
-      return true;
-  return false;
-}
-
-void AcceptNextDialog(QString* presetPrinter = nullptr) {
-  WhenModal([presetPrinter](QWidget* modal) {
-    auto* dialog = qobject_cast<QPrintDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    if (presetPrinter != nullptr)
-      *presetPrinter = dialog->printer()->printerName();
-    dialog->accept();
-  });
-}
-
-class PrintSpooler : public testing::Test {
- protected:
-  void SetUp() override {
-    Output = qEnvironmentVariable("TRELVANE_CAPTURE_PDF");
-    ASSERT_FALSE(Output.isEmpty());
-    QFile::remove(Output);
-    Printer().setOutputFormat(QPrinter::NativeFormat);
-    Printer().setPrinterName(QStringLiteral("CAPTURE"));
-    ASSERT_EQ(Printer().printerName(), QStringLiteral("CAPTURE"))
-        << "the spooler's queue is not there";
-  }
-  static QPrinter& Printer() { return ThePrinterObject().Printer; }
-  QString Output;
-};
-
 TEST_F(PrintSpooler, ThePaperShowsTheViewsLinesOnThePagesTheLayoutGives) {
   const QStringList lines = FixtureReport(true);
   AcceptNextDialog();
@@ -212,45 +178,6 @@ TEST_F(PrintSpooler, AQueueThatRejectsJobsIsAnError) {
   EXPECT_EQ(PrintForm, nullptr);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(QFileInfo::exists(Output));
-}
-
-TEST_F(PrintSpooler, ASpoolerThatStopsDuringTheJobIsAnError) {
-  const QString spooler = qEnvironmentVariable("TRELVANE_SPOOLER");
-  const QString directory = qEnvironmentVariable("TRELVANE_SPOOLER_DIR");
-  // The spool file of the job grows in the temporary directory while pages
-  // are drawn; the spooler dies then, in the middle of the long job.
-  const TempDir temporary;
-  qputenv("TMPDIR", QByteArray::fromStdString(temporary.Path.string()));
-  std::atomic<bool> killed = false;
-  std::thread killer([&] {
-    QElapsedTimer waited;
-    waited.start();
-    while (!SpoolFileGrowing(temporary.Path) && waited.elapsed() < 60000)
-      QThread::msleep(1);
-    QFile pid(directory + QStringLiteral("/cupsd.pid"));
-    if (pid.open(QIODevice::ReadOnly))
-      killed = ::kill(pid.readAll().trimmed().toInt(), SIGKILL) == 0;
-  });
-  QStringList longJob;
-  for (int line = 1; line <= 20000; ++line)
-    longJob.append(QStringLiteral("line %1").arg(line));
-
-  AcceptNextDialog();
-  try {
-    PrintReport(longJob);
-    ADD_FAILURE() << "no error";
-  } catch (const PrintError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind("The print job could not be sent to CAPTURE: ", 0),
-              0u)
-        << error.what();
-  }
-  killer.join();
-  qunsetenv("TMPDIR");
-  EXPECT_TRUE(killed);
-  EXPECT_EQ(PrintForm, nullptr);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  // The other tests want their spooler back.
-  EXPECT_TRUE(RunCommand(spooler, {QStringLiteral("start"), directory}));
 }
 
 }  // namespace
