@@ -148,7 +148,7 @@ std::string WithKeyName(std::string text, const std::string& keyName) {
 void Check(StoreFixture& fixture, const Situation& situation) {
   if (situation.Stored)
     fixture.Plant(ValueName, situation.Stored->Type, situation.Stored->Data);
-  const std::optional<StoredValue> before = fixture.Inspect(ValueName);
+  const std::optional<std::string> before = fixture.Snapshot(ValueName);
 
   std::unique_ptr<SettingsStore> backing =
       situation.Unwritable ? fixture.OpenUnwritable() : fixture.Open();
@@ -174,10 +174,10 @@ void Check(StoreFixture& fixture, const Situation& situation) {
   EXPECT_EQ(result, situation.Result);
   EXPECT_FALSE(store.KeyIsOpen());
   if (situation.StoredAfter)
-    EXPECT_EQ(fixture.Inspect(ValueName),
-              (StoredValue{ValueType::String, fixture.StringData(*situation.StoredAfter)}));
+    EXPECT_TRUE(fixture.HoldsString(ValueName, *situation.StoredAfter))
+        << "expected the string \"" << *situation.StoredAfter << "\"";
   else
-    EXPECT_EQ(fixture.Inspect(ValueName), before);
+    EXPECT_EQ(fixture.Snapshot(ValueName), before);
 }
 
 }  // namespace

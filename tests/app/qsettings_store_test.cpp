@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -85,23 +84,18 @@ class QSettingsFixture final : public StoreFixture {
     QFile::rename(scratch, FileName());
   }
 
-  std::optional<StoredValue> Inspect(const std::string& valueName) override {
-    QSettings settings(ScratchCopy(), QSettings::IniFormat);
-    const QString key = QStringLiteral("directories/") + FromText(valueName);
-    if (!settings.contains(key))
+  std::optional<std::string> Snapshot(const std::string&) override {
+    if (!QFile::exists(FileName()))
       return std::nullopt;
-    const QVariant value = settings.value(key);
-    if (value.typeId() == QMetaType::QString)
-      return StoredValue{ValueType::String, ToText(QFile::encodeName(value.toString()))};
-    if (value.typeId() == QMetaType::QByteArray)
-      return StoredValue{ValueType::Binary, ToText(value.toByteArray())};
-    QByteArray serialised;
-    QDataStream stream(&serialised, QIODevice::WriteOnly);
-    stream << value;
-    return StoredValue{ValueType::Other, ToText(serialised)};
+    return FileContent(FileName().toStdString());
   }
 
-  std::string StringData(const std::string& text) const override { return text; }
+  // As Qt's own settings reader finds it, in a copy it has not seen before.
+  bool HoldsString(const std::string& valueName, const std::string& text) override {
+    const QSettings settings(ScratchCopy(), QSettings::IniFormat);
+    const QVariant value = settings.value(QStringLiteral("directories/") + FromText(valueName));
+    return value.typeId() == QMetaType::QString && value.toString() == FromText(text);
+  }
 
  private:
   static QVariant VariantOf(ValueType type, const std::string& data) {

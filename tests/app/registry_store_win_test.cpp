@@ -18,19 +18,6 @@ namespace {
 
 const std::string ValueName = "Calibration Directory";
 
-ValueType TypeOf(DWORD type) {
-  switch (type) {
-    case REG_SZ:
-      return ValueType::String;
-    case REG_EXPAND_SZ:
-      return ValueType::ExpandableString;
-    case REG_BINARY:
-      return ValueType::Binary;
-    default:
-      return ValueType::Other;
-  }
-}
-
 // A raw registry value: its type code and data.
 struct RegistryValue {
   DWORD Type = REG_NONE;
@@ -69,15 +56,18 @@ class RegistryFixture final : public StoreFixture {
     }
   }
 
-  std::optional<StoredValue> Inspect(const std::string& valueName) override {
+  std::optional<std::string> Snapshot(const std::string& valueName) override {
     const std::optional<RegistryValue> raw = GetRaw(valueName);
     if (!raw)
       return std::nullopt;
-    return StoredValue{TypeOf(raw->Type), raw->Data};
+    return std::to_string(raw->Type) + ":" + raw->Data;
   }
 
-  // The registry keeps a string with its terminating zero.
-  std::string StringData(const std::string& text) const override { return text + '\0'; }
+  // A string value, REG_SZ, keeps its terminating zero.
+  bool HoldsString(const std::string& valueName, const std::string& text) override {
+    const std::optional<RegistryValue> raw = GetRaw(valueName);
+    return raw && raw->Type == REG_SZ && raw->Data == text + '\0';
+  }
 
   std::string ApplicationKey() const { return "Software\\Quenlow\\" + Name; }
   std::string DirectoryKey() const { return ApplicationKey() + "\\directories"; }

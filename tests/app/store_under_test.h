@@ -35,11 +35,14 @@ class StoreFixture {
   // kind that is neither string nor binary.
   virtual void Plant(const std::string& valueName, ValueType type, const std::string& data) = 0;
 
-  // The value as stored, or nothing when there is none.
-  virtual std::optional<StoredValue> Inspect(const std::string& valueName) = 0;
+  // The value as the store holds it, in the store's own form (for a settings
+  // file, the whole file), or nothing when there is none: the same before and
+  // after an operation that must change nothing.
+  virtual std::optional<std::string> Snapshot(const std::string& valueName) = 0;
 
-  // The data of a string value holding text, as the store keeps it.
-  virtual std::string StringData(const std::string& text) const = 0;
+  // Whether the store holds text under valueName as a string value, as a
+  // reader other than this program finds it there.
+  virtual bool HoldsString(const std::string& valueName, const std::string& text) = 0;
 };
 
 // A kind of settings store that the shared directory-memory cases run on.
@@ -53,16 +56,4 @@ class DirectoryMemory : public testing::TestWithParam<StoreUnderTest> {};
 
 inline void PrintTo(const StoreUnderTest& store, std::ostream* out) {
   *out << store.Name;
-}
-
-inline void PrintTo(const StoredValue& value, std::ostream* out) {
-  static const char* const typeNames[] = {"String", "ExpandableString", "Binary", "Other"};
-  *out << typeNames[static_cast<int>(value.Type)] << " \"";
-  for (const char c : value.Data) {
-    if (c >= ' ' && c <= '~')
-      *out << c;
-    else
-      *out << "\\x" << std::hex << static_cast<int>(static_cast<unsigned char>(c)) << std::dec;
-  }
-  *out << '"';
 }
