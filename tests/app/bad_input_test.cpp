@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "tests/app/main_window_fixture.h"
 
@@ -113,12 +116,38 @@ TEST_F(BadInput, AFileTheUserMayNotReadIsAnError) {
   EXPECT_EQ(form->LoadedFileLabel->text(), QStringLiteral("File: Locked.cal"));
 }
 
+// Bytes this process has read through system calls so far.
+long long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  long long value = 0;
+  while (io >> field >> value)
+    if (field == "rchar:")
+      return value;
+  return -1;
+}
+
 TEST_F(BadInput, AHugeSparseFileIsReadOnlyAsFarAsTheRecordGoes) {
+  // A record of its own, then 10 GiB of nothing that would read as zeros.
   const std::string path = Fixture("Huge.cal");
   ASSERT_EQ(::truncate(path.c_str(), 10LL * 1024 * 1024 * 1024), 0);
+  // The same record in a file of exactly its size, with the same name and time.
+  const TempDir other;
+  const std::string record = other / "Huge.cal";
+  std::filesystem::copy_file(Fixture("record.cal"), record);
+  ASSERT_EQ(::truncate(record.c_str(), 2048), 0);
+  std::filesystem::last_write_time(record, std::filesystem::last_write_time(path));
+
   const auto form = StartAnswering(path);
+  const long long before = BytesReadSoFar();
+  ASSERT_GE(before, 0);
   form->LoadButton->click();
-  EXPECT_EQ(MemoLines(*form->Memo), ReportAsShown(path, false));
+  EXPECT_LT(BytesReadSoFar() - before, 1024 * 1024) << "the file was read beyond its record";
+  const QStringList shown = MemoLines(*form->Memo);
+  EXPECT_EQ(shown, ReportAsShown(record, false));
+  ASSERT_GT(shown.size(), 2);
+  EXPECT_EQ(shown[2], QStringLiteral("Truck Name:") + QString(52, QLatin1Char(' ')) +
+                          QStringLiteral("Route 7"));
 }
 
 TEST_F(BadInput, FileNamesAreShownAsTextWithoutControlCharacters) {
