@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPrinter>
@@ -11,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "printing/printer_text_device.h"
-#include "printing/u32_text.h"
 
 // The lines of text in a PDF, read back with pdftotext at the report font's
 // pitch, with the margin's indent and trailing blanks removed. Lines without
@@ -87,40 +87,18 @@ inline int PdfPageCount(const QString& pdfPath) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// A surface with the printer's page and the font's metrics on it that draws
-// nothing: the page count the layout rules give for that printer.
-class PageCountingSurface : public PrintSurface {
- public:
-  PageCountingSurface(QPrinter& printer, const QFont& font)
-      : Metrics(font, &printer), Page(printer.pageLayout().paintRectPixels(printer.resolution())) {}
-
-  void BeginJob(std::u32string_view) override { Pages = 1; }
-  std::int32_t PrintableWidth() override { return Page.width(); }
-  std::int32_t PrintableHeight() override { return Page.height(); }
-  TextExtent MeasureRun(std::u32string_view run) override {
-    return {Metrics.horizontalAdvance(ToQString(run)), Metrics.height()};
-  }
-  FontMetrics TextMetrics() override { return {Metrics.height(), Metrics.averageCharWidth()}; }
-  void DrawRun(std::int32_t, std::int32_t, std::u32string_view) override {}
-  void NewPage() override { ++Pages; }
-  void EndJob() override {}
-  std::vector<std::u32string> FontNames() override { return {}; }
-
-  int Pages = 0;
-
- private:
-  QFontMetrics Metrics;
-  QRect Page;
-};
-
+// The number of pages the layout rules give for lines printed in the font on
+// the printer, each line holding text that fits the printable width: every
+// line advances by the text's height plus 2, and a new page begins once fewer
+// than two such advances are left below the line that was just ended, also
+// after the last line.
 inline int ExpectedPageCount(QPrinter& printer, const QFont& font, const QStringList& lines) {
-  PageCountingSurface surface(printer, font);
-  PrinterTextDevice device;
-  device.Open(surface, U"");
-  for (const QString& line : lines) {
-    device.Write(ToU32(line));
-    device.Write(U"\r\n");
-  }
-  device.Close();
-  return surface.Pages;
+  const QFontMetrics metrics(font, &printer);
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  for (const QString& line : lines)
+    EXPECT_TRUE(!line.isEmpty() && metrics.horizontalAdvance(line) <= page.width())
+        << "the rule counts lines that hold text and fit: " << line.toStdString();
+  const int advance = metrics.height() + 2;
+  const int linesPerPage = (page.height() - 2 * advance) / advance + 1;
+  return static_cast<int>(lines.size()) / linesPerPage + 1;
 }
