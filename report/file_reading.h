@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,22 @@ class InputFile {
   std::intptr_t Handle = -1;  // the file descriptor or handle; -1 when not open
   std::string Error;
 };
+
+// One read of the system: the bytes it gave (0 at the end of the file), or
+// why it failed; an interrupted read gave nothing and is simply tried again.
+struct ReadOutcome {
+  std::size_t Count = 0;
+  bool Interrupted = false;
+  std::optional<std::string> Error;
+};
+
+// Reads up to size bytes into buffer by calls of read, each asked for the
+// room that is left, until the buffer is full, the file (of fileSize bytes;
+// 0: unknown) is read, or a read gives nothing. A read may give fewer bytes
+// than asked. Throws FileReadError naming path when a read fails.
+std::size_t ReadUpTo(const std::string& path,
+                     const std::function<ReadOutcome(std::uint8_t* into, std::size_t room)>& read,
+                     std::uint8_t* buffer, std::size_t size, std::uint64_t fileSize);
 
 // Reads up to size bytes from the start of the file at path into buffer and
 // returns how many were read; fewer only at the end of the file. The file is

@@ -37,16 +37,16 @@ FileFacts InputFile::Facts() const {
 std::size_t InputFile::ReadHead(std::uint8_t* buffer, std::size_t size,
                                 std::uint64_t fileSize) const {
   // Files of the kernel's own that report no size are read until the end.
-  std::size_t total = 0;
-  while (total < size && (fileSize == 0 || total < fileSize)) {
-    const ssize_t count = ::read(static_cast<int>(Handle), buffer + total, size - total);
-    if (count < 0 && errno == EINTR)
-      continue;
-    if (count < 0)
-      throw FileReadError(Path, std::strerror(errno));
-    if (count == 0)
-      break;
-    total += static_cast<std::size_t>(count);
-  }
-  return total;
+  const int fd = static_cast<int>(Handle);
+  return ReadUpTo(
+      Path,
+      [fd](std::uint8_t* into, std::size_t room) {
+        const ssize_t count = ::read(fd, into, room);
+        if (count >= 0)
+          return ReadOutcome{static_cast<std::size_t>(count), false, std::nullopt};
+        if (errno == EINTR)
+          return ReadOutcome{0, true, std::nullopt};
+        return ReadOutcome{0, false, std::string(std::strerror(errno))};
+      },
+      buffer, size, fileSize);
 }

@@ -63,15 +63,14 @@ FileFacts InputFile::Facts() const {
 
 std::size_t InputFile::ReadHead(std::uint8_t* buffer, std::size_t size,
                                 std::uint64_t fileSize) const {
-  std::size_t total = 0;
-  while (total < size && (fileSize == 0 || total < fileSize)) {
-    DWORD count = 0;
-    if (!::ReadFile(HandleOf(Handle), buffer + total, static_cast<DWORD>(size - total), &count,
-                    nullptr))
-      throw FileReadError(Path, SystemErrorText(::GetLastError()));
-    if (count == 0)
-      break;
-    total += count;
-  }
-  return total;
+  const HANDLE file = HandleOf(Handle);
+  return ReadUpTo(
+      Path,
+      [file](std::uint8_t* into, std::size_t room) {
+        DWORD count = 0;
+        if (!::ReadFile(file, into, static_cast<DWORD>(room), &count, nullptr))
+          return ReadOutcome{0, false, SystemErrorText(::GetLastError())};
+        return ReadOutcome{count, false, std::nullopt};
+      },
+      buffer, size, fileSize);
 }
