@@ -2,8 +2,10 @@
 # A private print spooler for the printing tests: cupsd in the foreground with
 # its own configuration under DIR, and a queue CAPTURE whose output is the PDF
 # file DIR/out/capture.pdf. Nothing under /etc/cups is touched.
-#   cups_spooler.sh start DIR   starts it (and stops one left from before)
-#   cups_spooler.sh stop DIR    stops it
+#   cups_spooler.sh start DIR [secretive]   starts it (and stops one left from
+#                                          before); a secretive spooler refuses
+#                                          to list its jobs
+#   cups_spooler.sh stop DIR                stops it
 # Clients reach it with CUPS_SERVER=DIR/cups.sock.
 #
 # DIR is a link to a directory of its own under /tmp: the spooler's filters run
@@ -12,6 +14,7 @@
 set -euo pipefail
 action=$1
 link=$(realpath -ms "$2")
+kind=${3:-}
 prefix=/tmp/trelvane-spooler.
 
 stop() {
@@ -65,6 +68,7 @@ LogLevel warn
   Allow all
 </Location>
 <Policy default>
+$([ "$kind" = secretive ] && printf '  <Limit Get-Jobs>\n    AuthType Default\n    Require user no-one-at-all\n  </Limit>\n')
   <Limit All>
     Order deny,allow
     Allow all
