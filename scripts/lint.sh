@@ -9,7 +9,8 @@ build=${1:-build/default}
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 echo "clang-format: ${#sources[@]} files"
-clang-format --dry-run --Werror "${sources[@]}"
+status=0
+clang-format --dry-run --Werror "${sources[@]}" || status=1
 
 # The project's own translation units; Qt's generated files (moc, rcc) are
 # not ours to check.
@@ -24,6 +25,7 @@ if grep -E '(warning|error): ' "$build/clang-tidy.log" | grep -v '^Suppressed' |
   [ -s "$build/clang-tidy.findings" ]; then
   grep -E -A3 '(warning|error): ' "$build/clang-tidy.log" | head -n 200
   echo "clang-tidy: $(wc -l < "$build/clang-tidy.findings") findings (all in $build/clang-tidy.log)" >&2
-  exit 1
+  status=1
 fi
-echo "lint: clean"
+[ "$status" -eq 0 ] && echo "lint: clean"
+exit "$status"

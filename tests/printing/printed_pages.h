@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-
 // The lines of text in a PDF, read back with pdftotext at the report font's
 // pitch, with the margin's indent and trailing blanks removed. Lines without
 // a visible character (the one-space separators) cannot be told apart from
