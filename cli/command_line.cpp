@@ -124,7 +124,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 const char* UsageText() {
-  return "Usage: trelvane-report [--materials] [--format=FORMAT] [--raw] FILE...\n"
+  return "Usage: trelvane-report [OPTION]... FILE...\n"
          "  or:  trelvane-report --diff [--format=FORMAT] REFERENCE FILE...\n"
          "  or:  trelvane-report --check FILE...\n"
          "  or:  trelvane-report --pdf=OUT.pdf [--materials] [--page-size=SIZE] FILE...\n"

@@ -26,6 +26,16 @@ void AppendCsvField(std::string& row, std::string_view text) {
   row.push_back('"');
 }
 
+// A text from outside the program: one that a spreadsheet would take for a
+// formula is made plain text by a leading apostrophe, as spreadsheets write
+// text that looks like a formula.
+void AppendOutsideText(std::string& row, std::string_view text) {
+  if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+    AppendCsvField(row, std::string("'").append(text));
+  else
+    AppendCsvField(row, text);
+}
+
 }  // namespace
 
 std::string CsvHeader(std::span<const ReportField> fields) {
@@ -40,7 +50,7 @@ std::string CsvHeader(std::span<const ReportField> fields) {
 std::string CsvRow(const std::string& path, const CalibrationFile& file,
                    std::span<const ReportField> fields) {
   std::string row;
-  AppendCsvField(row, NativeTextAsShown(path));
+  AppendOutsideText(row, NativeTextAsShown(path));
   row.push_back(',');
   row.append(IsoTimeText(file.Modified));
   std::string shown;
@@ -49,7 +59,7 @@ std::string CsvRow(const std::string& path, const CalibrationFile& file,
     if (field.IsFromFileText()) {
       shown.clear();
       AppendDisplayTextUtf8(shown, field.Text.View());
-      AppendCsvField(row, shown);
+      AppendOutsideText(row, shown);
     } else {
       AppendCsvField(row, field.Text.View());
     }

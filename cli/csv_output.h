@@ -8,7 +8,9 @@
 
 // The command's CSV (RFC 4180, UTF-8, CR LF line ends): a header row, then one
 // row per file with the value texts as the report shows them, so that no
-// control character reaches a spreadsheet or a database's import.
+// control character reaches a spreadsheet or a database's import. A text
+// from the file or a file name that begins like a spreadsheet formula (=, +,
+// -, @) gets an apostrophe in front, so that no spreadsheet runs it.
 
 // "file,modified," then a column per field, "Section/Label" or
 // "Section N/Label" in a material entry.
