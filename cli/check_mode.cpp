@@ -1,5 +1,6 @@
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "cli/input_file.h"
 #include "cli/output_modes.h"
@@ -11,26 +12,26 @@ int WriteCheck(const CommandLine& command) {
   constexpr int Clean = 0;
   constexpr int Warnings = 1;
   constexpr int Trouble = 2;
-  CheckedOutput output = OpenOutput();
+  ChunkedOutput output;
   int status = Clean;
-  std::string out;
   for (const std::string& path : command.Files) {
-    out.clear();
+    std::vector<std::string> findings;
     try {
       const CalibrationFile file = ReadInputFile(path);
-      const std::string name = NativeTextAsShown(path);
-      for (const std::string& finding : CheckFindings(file, ReportFields(file.Record, true)))
-        out.append(name).append(": ").append(finding).append("\n");
+      findings = CheckFindings(file, ReportFields(file.Record, true));
     } catch (const std::exception& error) {
       PrintError(error.what());
       status = Trouble;
       continue;
     }
-    if (!out.empty() && status == Clean)
+    if (!findings.empty() && status == Clean)
       status = Warnings;
-    if (!output.Write(out))
+    const std::string name = NativeTextAsShown(path);
+    for (const std::string& finding : findings)
+      output.Pending.append(name).append(": ").append(finding).append("\n");
+    if (!output.WriteFullChunk())
       break;
   }
   // A failed write is trouble, not a warning.
-  return CloseOutput(output, status, Trouble);
+  return output.Close(status, Trouble);
 }

@@ -49,10 +49,9 @@ int WriteDifferences(const CommandLine& command) {
   const std::optional<std::vector<ReportField>> reference = FieldsOf(command.Files.front());
   if (!reference)
     return Trouble;
-  CheckedOutput output = OpenOutput();
+  ChunkedOutput output;
   int status = Same;
   bool first = true;
-  std::string out;
   for (auto path = command.Files.begin() + 1; path != command.Files.end(); ++path) {
     const std::optional<std::vector<ReportField>> fields = FieldsOf(*path);
     if (!fields) {
@@ -62,14 +61,13 @@ int WriteDifferences(const CommandLine& command) {
     const std::vector<FieldDifference> differences = DifferingFields(*reference, *fields);
     if (!differences.empty() && status == Same)
       status = Different;
-    out.clear();
-    AppendDifferences(out, command, *path, differences, first);
+    AppendDifferences(output.Pending, command, *path, differences, first);
     first = false;
-    if (!output.Write(out))
+    if (!output.WriteFullChunk())
       break;
   }
   if (command.Format == OutputFormat::Json)
-    output.Write(JsonArrayEnd(first));
+    output.Pending.append(JsonArrayEnd(first));
   // A failed write is trouble, not a difference.
-  return CloseOutput(output, status, Trouble);
+  return output.Close(status, Trouble);
 }

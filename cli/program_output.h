@@ -12,13 +12,28 @@ inline constexpr const char* ProgramName = "trelvane-report";
 // file names in it are shown safely.
 void PrintError(const std::string& message);
 
-// Standard output with a large buffer, every write checked.
-CheckedOutput OpenOutput();
+// Standard output, written in large chunks of text composed in place: the
+// text is copied into no buffer of the C library on its way. Every write is
+// checked up to the close.
+class ChunkedOutput {
+ public:
+  ChunkedOutput();
 
-// Standard output closed, with every write checked up to the close: status,
-// or failureStatus with the reason on standard error when a byte of it was
-// not written.
-int CloseOutput(CheckedOutput& output, int status, int failureStatus = 1);
+  // The text not yet written, to be appended to.
+  std::string Pending;
+
+  // Writes the pending text once it has grown to a chunk. False once a write
+  // has failed: what is left to write would be lost as well.
+  bool WriteFullChunk();
+
+  // Writes what is pending and closes standard output: status, or
+  // failureStatus with the reason on standard error when a byte of the
+  // output was not written.
+  int Close(int status, int failureStatus = 1);
+
+ private:
+  CheckedOutput Output;
+};
 
 // The message alone on standard output: --help and --version.
 int WriteMessage(std::string_view message);

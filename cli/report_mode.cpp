@@ -39,28 +39,28 @@ void AppendReport(std::string& out, const CommandLine& command, const std::strin
 }  // namespace
 
 int WriteReports(const CommandLine& command) {
-  CheckedOutput output = OpenOutput();
+  ChunkedOutput output;
   // The columns are the same for every file.
   if (command.Format == OutputFormat::Csv)
-    output.Write(CsvHeader(ReportFields(CalibrationRecord(), command.ShowMaterials)));
+    output.Pending.append(CsvHeader(ReportFields(CalibrationRecord(), command.ShowMaterials)));
   int status = 0;
   bool first = true;
-  std::string out;
   for (const std::string& path : command.Files) {
-    out.clear();
+    // A failed report adds nothing.
+    const std::size_t before = output.Pending.size();
     try {
-      AppendReport(out, command, path, ReadInputFile(path), first);
+      AppendReport(output.Pending, command, path, ReadInputFile(path), first);
     } catch (const std::exception& error) {
+      output.Pending.resize(before);
       PrintError(error.what());
       status = 1;
       continue;
     }
     first = false;
-    // The rest would be lost as well.
-    if (!output.Write(out))
+    if (!output.WriteFullChunk())
       break;
   }
   if (command.Format == OutputFormat::Json)
-    output.Write(JsonArrayEnd(first));
-  return CloseOutput(output, status);
+    output.Pending.append(JsonArrayEnd(first));
+  return output.Close(status);
 }
