@@ -13,6 +13,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "printing/pdf_target_check.h"
 #include "printing/print_error.h"
@@ -40,17 +41,27 @@ std::unique_ptr<QGuiApplication> StartQt() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// A document titled after its reports rather than after the print job.
-class TitledPdfSurface : public PdfWriterSurface {
+// A document titled after its reports rather than after the print job. A
+// fleet's reports share most of their lines, and each distinct line is
+// measured once.
+class ReportsPdfSurface : public PdfWriterSurface {
  public:
-  TitledPdfSurface(QPdfWriter& writer, const QString& name, QString title)
+  ReportsPdfSurface(QPdfWriter& writer, const QString& name, QString title)
       : PdfWriterSurface(writer, name), Title(std::move(title)) {}
+
+  TextExtent MeasureRun(std::u32string_view run) override {
+    const auto [place, added] = Extents.try_emplace(std::u32string(run));
+    if (added)
+      place->second = PdfWriterSurface::MeasureRun(run);
+    return place->second;
+  }
 
  protected:
   void SetTitle(const QString&) override { PdfWriterSurface::SetTitle(Title); }
 
  private:
   QString Title;
+  std::unordered_map<std::u32string, TextExtent> Extents;
 };
 
 // The reports' lines as one job. A form feed before each report after the
@@ -82,7 +93,7 @@ void PrintPdf(const ReportPdfRequest& request) {
     QPdfWriter writer(&document);
     writer.setResolution(paper.resolution());
     writer.setPageLayout(paper.pageLayout());
-    TitledPdfSurface surface(writer, QFile::decodeName(request.OutputPath.c_str()),
+    ReportsPdfSurface surface(writer, QFile::decodeName(request.OutputPath.c_str()),
                              ToQString(request.Title));
     QFont font;
     PrintReportJob(surface, font, JobLines(request));
