@@ -36,6 +36,18 @@ void AppendOutsideText(std::string& row, std::string_view text) {
     AppendCsvField(row, text);
 }
 
+// The program's own value texts are numbers, possibly with " %", the tables'
+// texts and "Unknown (N)": none of them needs quotes.
+constexpr bool NeedNoQuotes(std::span<const std::string_view> texts) {
+  for (const std::string_view text : texts) {
+    if (text.find_first_of(",\"\r\n") != std::string_view::npos)
+      return false;
+  }
+  return true;
+}
+static_assert(NeedNoQuotes(NoYesNames) && NeedNoQuotes(BlastModeNames) &&
+              NeedNoQuotes(RateUnitNames));
+
 }  // namespace
 
 std::string CsvHeader(std::span<const ReportField> fields) {
@@ -61,7 +73,8 @@ std::string CsvRow(const std::string& path, const CalibrationFile& file,
       AppendDisplayTextUtf8(shown, field.Text.View());
       AppendOutsideText(row, shown);
     } else {
-      AppendCsvField(row, field.Text.View());
+      // Numbers and table texts need no quotes.
+      row.append(field.Text.View());
     }
   }
   return row.append(RowEnd);

@@ -30,6 +30,7 @@ std::optional<std::vector<ReportField>> FieldsOf(const std::string& path) {
 
 // The differences of one file, after what goes before them.
 void AppendDifferences(std::string& out, const CommandLine& command, const std::string& path,
+                       const std::vector<std::string>& lineStarts,
                        const std::vector<FieldDifference>& differences, bool first) {
   if (command.Format == OutputFormat::Json) {
     out.append(JsonArrayBefore(first))
@@ -39,8 +40,7 @@ void AppendDifferences(std::string& out, const CommandLine& command, const std::
   // With several files each line says which one it is about.
   const std::string prefix =
       command.Files.size() > 2 ? NativeTextAsShown(path).append(": ") : std::string();
-  for (const FieldDifference& difference : differences)
-    out.append(prefix).append(DifferenceLine(difference)).append("\n");
+  AppendDifferenceLines(out, prefix, lineStarts, differences);
 }
 
 }  // namespace
@@ -49,6 +49,7 @@ int WriteDifferences(const CommandLine& command) {
   const std::optional<std::vector<ReportField>> reference = FieldsOf(command.Files.front());
   if (!reference)
     return Trouble;
+  const std::vector<std::string> lineStarts = DifferenceLineStarts(*reference);
   ChunkedOutput output;
   int status = Same;
   bool first = true;
@@ -61,7 +62,7 @@ int WriteDifferences(const CommandLine& command) {
     const std::vector<FieldDifference> differences = DifferingFields(*reference, *fields);
     if (!differences.empty() && status == Same)
       status = Different;
-    AppendDifferences(output.Pending, command, *path, differences, first);
+    AppendDifferences(output.Pending, command, *path, lineStarts, differences, first);
     first = false;
     if (!output.WriteFullChunk())
       break;

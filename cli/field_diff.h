@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/report_fields.h"
 
 // A field whose value text differs between two files.
 struct FieldDifference {
+  std::size_t Index;        // of the field in both lists
   const ReportField* From;  // in the reference
   const ReportField* To;    // in the file compared with it
 };
@@ -18,6 +21,12 @@ struct FieldDifference {
 std::vector<FieldDifference> DifferingFields(std::span<const ReportField> reference,
                                              std::span<const ReportField> other);
 
-// The difference as one line of text, without the line end, in UTF-8 with the
-// value texts as the report shows them: "Spinner / Maximum Trim PWM: 880 -> 850".
-std::string DifferenceLine(const FieldDifference& difference);
+// The differences as lines show them, each led by prefix and ended by "\n":
+// "Spinner / Maximum Trim PWM: 880 -> 850", in UTF-8 with the value texts as
+// the report shows them. A line's start, up to and including " -> ", depends
+// on the reference alone: lineStarts holds it for each of the reference's
+// fields (DifferenceLineStarts).
+std::vector<std::string> DifferenceLineStarts(std::span<const ReportField> reference);
+void AppendDifferenceLines(std::string& out, std::string_view prefix,
+                           const std::vector<std::string>& lineStarts,
+                           std::span<const FieldDifference> differences);
