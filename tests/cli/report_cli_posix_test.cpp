@@ -4,6 +4,7 @@
 #include <sys/sysmacros.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -127,6 +128,31 @@ TEST(ReportCliPosix, NamesInMessagesCannotSteerTheTerminal) {
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Err,
             "trelvane-report: File <" + (dir / "") + p + "]0;x" + p + p + p + ".cal> not found\n");
+}
+
+// The exports' time is the file's own second in the zone of TZ, with its offset.
+TEST(ReportCliPosix, ExportedTimesCarryTheZonesOffset) {
+  const TempDir dir;
+  const std::string file = dir.Write("first.cal", CalibrationBytes().Bytes);
+  SetModificationTime(file, Utc(2009, 7, 3, 14, 5, 9));
+  const struct {
+    const char* Zone;
+    std::string Modified;
+  } cases[] = {
+      {"UTC0", "2009-07-03T14:05:09+00:00"},
+      {"<+0230>-2:30", "2009-07-03T16:35:09+02:30"},
+      {"<-05>5", "2009-07-03T09:05:09-05:00"},
+  };
+  const std::string previous = std::getenv("TZ") != nullptr ? std::getenv("TZ") : "";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Zone);
+    ::setenv("TZ", c.Zone, 1);
+    const ProcessResult result = RunProcess(ReportProgram, {"--format=csv", file});
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_NE(result.Out.find("\r\n" + file + "," + c.Modified + ","), std::string::npos)
+        << result.Out.substr(0, 200);
+  }
+  ::setenv("TZ", previous.c_str(), 1);
 }
 
 }  // namespace
