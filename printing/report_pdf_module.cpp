@@ -94,7 +94,7 @@ void PrintPdf(const ReportPdfRequest& request) {
     writer.setResolution(paper.resolution());
     writer.setPageLayout(paper.pageLayout());
     ReportsPdfSurface surface(writer, QFile::decodeName(request.OutputPath.c_str()),
-                             ToQString(request.Title));
+                              ToQString(request.Title));
     QFont font;
     PrintReportJob(surface, font, JobLines(request));
   }
