@@ -69,11 +69,11 @@ class ReportsPdfSurface : public PdfWriterSurface {
 QStringList JobLines(const ReportPdfRequest& request) {
   QStringList lines;
   for (const std::vector<std::u32string>& report : request.Reports) {
-    for (const std::u32string& line : report) {
+    const qsizetype start = lines.size();
+    for (const std::u32string& line : report)
       lines.append(ToQString(line));
-      if (&line == &report.front() && &report != &request.Reports.front())
-        lines.back().prepend(QLatin1Char('\f'));
-    }
+    if (start > 0 && lines.size() > start)
+      lines[start].prepend(QLatin1Char('\f'));
   }
   return lines;
 }
