@@ -24,11 +24,20 @@ bool IsPdfOrEmpty(const std::string& path) {
 
 }  // namespace
 
-void CheckPdfTarget(const std::string& path, const std::string& calibrationPath) {
+void CheckPdfTarget(const std::string& path, std::span<const std::string> calibrationPaths) {
   std::error_code error;
-  if (std::filesystem::equivalent(path, calibrationPath, error))
-    throw PrintError("'" + path + "' is the report's calibration file; the PDF would replace it");
+  for (const std::string& calibrationPath : calibrationPaths) {
+    if (std::filesystem::equivalent(path, calibrationPath, error))
+      throw PrintError("'" + path + "' is " +
+                       (calibrationPaths.size() == 1 ? "the report's calibration file"
+                                                     : "one of the reports' calibration files") +
+                       "; the PDF would replace it");
+  }
   if (SaveMethodOf(path) == SaveMethod::Replace && std::filesystem::is_regular_file(path, error) &&
       !IsPdfOrEmpty(path))
     throw PrintError("'" + path + "' exists and is not a PDF file; not replaced");
+}
+
+void CheckPdfTarget(const std::string& path, const std::string& calibrationPath) {
+  CheckPdfTarget(path, std::span(&calibrationPath, 1));
 }

@@ -106,16 +106,27 @@ const std::array<Utf8Form, 256>& Utf8Table() {
 
 }  // namespace
 
+char32_t Windows1252Character(unsigned char byte) {
+  if (byte >= 0x80 && byte < 0xA0) {
+    const char32_t c = HighControlRange[byte - 0x80u];
+    return c != 0 ? c : byte;
+  }
+  return byte;  // ASCII and Latin-1 coincide with Unicode here
+}
+
 char32_t DisplayCharacter(unsigned char byte) {
   // Text layouts draw the soft hyphen (0xAD) only where they break a line,
   // and report lines are never broken: as itself it would take no column.
-  if (byte < 0x20 || byte == 0x7F || byte == 0xAD)
-    return ControlPlaceholder;
-  if (byte >= 0x80 && byte < 0xA0) {
-    const char32_t c = HighControlRange[byte - 0x80u];
-    return c != 0 ? c : ControlPlaceholder;
-  }
-  return byte;  // ASCII and Latin-1 coincide with Unicode here
+  const char32_t c = Windows1252Character(byte);
+  return IsControlCharacter(c) || byte == 0xAD ? ControlPlaceholder : c;
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes)
+    AppendUtf8(text, Windows1252Character(static_cast<unsigned char>(byte)));
+  return text;
 }
 
 std::string Utf8ToWindows1252(std::string_view utf8) {

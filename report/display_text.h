@@ -13,6 +13,15 @@ inline constexpr char32_t ControlPlaceholder = U'\u25A1';  // WHITE SQUARE
 // The character a report byte is shown as.
 char32_t DisplayCharacter(unsigned char byte);
 
+// The character a report byte stands for, for programs rather than people:
+// control bytes stay what they are, and the five bytes the code page leaves
+// undefined become U+0081, U+008D, U+008F, U+0090 and U+009D, as Windows
+// decodes them.
+char32_t Windows1252Character(unsigned char byte);
+
+// Report text decoded so, in UTF-8.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
 // The report text as shown: one character per byte.
 std::u32string DisplayText(std::string_view bytes);
 

@@ -7,12 +7,14 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libcups2-dev libgtest-dev
-  libbenchmark-dev
+  libbenchmark-dev nlohmann-json3-dev
   # fonts whose metrics match the report's fonts; locales for the separator tests
   fonts-liberation fonts-liberation2 locales
   # end-to-end and printing tests
   xvfb xdotool x11-utils xclip cups cups-client cups-filters printer-driver-cups-pdf
   poppler-utils imagemagick
+  # trelvane-report's CSV as a spreadsheet and a database read it
+  libreoffice-calc-nogui sqlite3
   # the Windows build of the Qt-free parts, and Wine to run its tests
   g++-mingw-w64-x86-64-posix googletest wine wine64
   # the man page, the Debian package and the checks of the package and its installed files

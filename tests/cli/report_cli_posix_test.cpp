@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +53,15 @@ class DefaultSigpipe {
 TEST(ReportCliPosix, NoFailedWriteToStandardOutputGoesUnreported) {
   const TempDir dir;
   const std::string file = dir.Write("first.cal", CalibrationBytes().U16(0x02E, 600).Bytes);
+  const std::string other = dir.Write("other.cal", CalibrationBytes(100).Bytes);
   const std::string limited = dir / "limited.txt";
+  // A device of our own that refuses every write: the machine's own must
+  // never be a test's target.
+  const std::string full = dir / "full";
+  const bool haveFull = ::mknod(full.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+  if (!haveFull)
+    std::cout << "No device node of our own (mknod is not allowed here): full disk skipped\n";
+  const std::string toFull = "exec \"$@\" >'" + full + "'";
   const std::string noSpace = "trelvane-report: write error: No space left on device\n";
   const std::string closed = "trelvane-report: write error: Bad file descriptor\n";
 
@@ -62,19 +75,26 @@ TEST(ReportCliPosix, NoFailedWriteToStandardOutputGoesUnreported) {
   std::vector<Case> cases;
   // However many reports fill the output buffer before the device refuses
   // them, the last flush must not hide a write that failed earlier.
-  for (int count = 1; count <= 25; ++count) {
-    for (const bool materials : {false, true}) {
+  for (int count = 1; count <= 25 && haveFull; ++count) {
+    for (const char* options : {"", "--materials", "--format=json", "--format=csv"}) {
       std::vector<std::string> arguments(static_cast<std::size_t>(count), file);
-      if (materials)
-        arguments.insert(arguments.begin(), "--materials");
-      cases.push_back({"exec \"$@\" >/dev/full", arguments, 1, noSpace, false});
+      if (*options != '\0')
+        arguments.insert(arguments.begin(), options);
+      cases.push_back({toFull, arguments, 1, noSpace, false});
     }
   }
   std::vector<std::string> manyWithMaterials(25, file);
   manyWithMaterials.insert(manyWithMaterials.begin(), "--materials");
-  cases.push_back({"exec \"$@\" >/dev/full", {"--help"}, 1, noSpace, false});
-  cases.push_back({"exec \"$@\" >/dev/full", {"--version"}, 1, noSpace, false});
+  if (haveFull) {
+    cases.push_back({toFull, {"--help"}, 1, noSpace, false});
+    cases.push_back({toFull, {"--version"}, 1, noSpace, false});
+    // Where 1 says "different" or "warnings", a failed write is trouble: 2.
+    cases.push_back({toFull, {"--diff", file, other}, 2, noSpace, false});
+    cases.push_back({toFull, {"--diff", "--format=json", file, file}, 2, noSpace, false});
+    cases.push_back({toFull, {"--check", other}, 2, noSpace, false});
+  }
   cases.push_back({"exec \"$@\" >&-", {file}, 1, closed, false});
+  cases.push_back({"exec \"$@\" >&-", {"--diff", file, other}, 2, closed, false});
   cases.push_back({"exec \"$@\" >&-", {"--help"}, 1, closed, false});
   cases.push_back({"exec \"$@\" >&-", {"--version"}, 1, closed, false});
   // A file system that is full after 12 KiB.
@@ -108,6 +128,31 @@ TEST(ReportCliPosix, NamesInMessagesCannotSteerTheTerminal) {
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Err,
             "trelvane-report: File <" + (dir / "") + p + "]0;x" + p + p + p + ".cal> not found\n");
+}
+
+// The exports' time is the file's own second in the zone of TZ, with its offset.
+TEST(ReportCliPosix, ExportedTimesCarryTheZonesOffset) {
+  const TempDir dir;
+  const std::string file = dir.Write("first.cal", CalibrationBytes().Bytes);
+  SetModificationTime(file, Utc(2009, 7, 3, 14, 5, 9));
+  const struct {
+    const char* Zone;
+    std::string Modified;
+  } cases[] = {
+      {"UTC0", "2009-07-03T14:05:09+00:00"},
+      {"<+0230>-2:30", "2009-07-03T16:35:09+02:30"},
+      {"<-05>5", "2009-07-03T09:05:09-05:00"},
+  };
+  const std::string previous = std::getenv("TZ") != nullptr ? std::getenv("TZ") : "";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Zone);
+    ::setenv("TZ", c.Zone, 1);
+    const ProcessResult result = RunProcess(ReportProgram, {"--format=csv", file});
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_NE(result.Out.find("\r\n" + file + "," + c.Modified + ","), std::string::npos)
+        << result.Out.substr(0, 200);
+  }
+  ::setenv("TZ", previous.c_str(), 1);
 }
 
 }  // namespace

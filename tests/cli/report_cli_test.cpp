@@ -126,6 +126,37 @@ TEST_F(ReportCli, CommandLineHandling) {
     EXPECT_EQ(result.Out.substr(0, c.OutStart.size()), c.OutStart);
     EXPECT_EQ(result.Err, c.Err);
   }
+  // Options that would be ignored in the mode asked for are refused.
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  } refused[] = {
+      {{"--format", "xml", "x.cal"}, "invalid format 'xml' (text, json or csv)"},
+      {{"--format"}, "option '--format' requires an argument"},
+      {{"--diff", "--check", "a.cal", "b.cal"}, "--diff cannot be combined with --check"},
+      {{"--check", "--pdf=out.pdf", "a.cal"}, "--check cannot be combined with --pdf"},
+      {{"--diff", "a.cal"}, "--diff needs a reference file and at least one file to compare"},
+      {{"--diff", "--format=csv", "a.cal", "b.cal"}, "--diff writes text or json"},
+      {{"--diff", "--raw", "a.cal", "b.cal"}, "--raw applies to the text report only"},
+      {{"--check", "--format=json", "a.cal"}, "--check writes text only"},
+      {{"--check", "--raw", "a.cal"}, "--raw applies to the text report only"},
+      {{"--raw", "--format=json", "a.cal"}, "--raw applies to the text report only"},
+      {{"--raw", "--format=csv", "a.cal"}, "--raw applies to the text report only"},
+      {{"--pdf=out.pdf", "--format=text", "a.cal"}, "--format does not apply to --pdf"},
+      {{"--pdf=out.pdf", "--raw", "a.cal"}, "--raw applies to the text report only"},
+  };
+  for (const auto& c : refused) {
+    const ProcessResult result = Report(c.Arguments);
+    EXPECT_EQ(result.ExitCode, 2) << c.Message;
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "trelvane-report: " + c.Message +
+                              "\nTry 'trelvane-report --help' for more information.\n");
+  }
+  // Redundant but meaningful: the text format said aloud, and the materials
+  // that a comparison and a check always include.
+  EXPECT_EQ(Report({"--format=text", "--raw", First}).Out, ComposedReport(First, false));
+  EXPECT_EQ(Report({"--diff", "--materials", "--format", "text", First, First}).ExitCode, 0);
+  EXPECT_EQ(Report({"--check", "--materials", Second}).ExitCode, 0);
   // After "--" a name that starts with "-" is a file.
   const std::string dashed = Dir.Write("-dashed.cal", CalibrationBytes().Bytes);
   const std::filesystem::path previous = std::filesystem::current_path();

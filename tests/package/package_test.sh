@@ -208,6 +208,20 @@ pages=$(pdfinfo route-7.pdf | sed -n 's/^Pages: *//p')
 pdftotext -layout route-7.pdf route-7.txt
 grep -qE '^Truck Name: +Route 7 Plow$' route-7.txt || fail "the PDF lacks the report's text"
 
+# The fleet's modes: one PDF of several reports, the export, the comparison
+# and the check.
+run trelvane-report --pdf fleet.pdf "$samples"/*.cal || fail "trelvane-report --pdf of several files failed"
+[ "$(pdfinfo fleet.pdf | sed -n 's/^Title: *//p')" = "Trelvane reports" ] \
+  || fail "the PDF of several reports is not titled 'Trelvane reports'"
+run trelvane-report --format=json "$samples"/*.cal >fleet.json || fail "trelvane-report --format=json failed"
+[ "$(grep -c '"file":' fleet.json)" = 3 ] || fail "the JSON does not hold the three samples"
+run trelvane-report --format=csv "$samples"/*.cal >fleet.csv || fail "trelvane-report --format=csv failed"
+[ "$(wc -l <fleet.csv)" = 4 ] || fail "the CSV is not a header and three rows"
+status=0 && run trelvane-report --diff "$samples/route-7-plow.cal" "$samples/route-7-plow.cal" || status=$?
+[ "$status" = 0 ] || fail "trelvane-report --diff of a file with itself exits with $status"
+status=0 && run trelvane-report --check "$samples/route-7-plow.cal" || status=$?
+[ "$status" = 0 ] || fail "trelvane-report --check of the sample exits with $status"
+
 # The man page is made from --help: every option of --help is in it.
 man_page=$(zcat /usr/share/man/man1/trelvane-report.1.gz | sed 's/\\-/-/g')
 for option in $(run trelvane-report --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do

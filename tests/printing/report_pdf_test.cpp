@@ -91,6 +91,58 @@ TEST_F(ReportPdf, ThePagesHoldTheReportLaidOutAsPrinted) {
   }
 }
 
+QString PdfTitleOf(const QString& pdf) {
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+  pdfinfo.waitForFinished(30000);
+  const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+  return QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)")).match(info).captured(1);
+}
+
+TEST_F(ReportPdf, SeveralReportsMakeOnePdfEachFromANewPage) {
+  const std::string other =
+      Dir.Write("Other.cal", CalibrationBytes().Text(0x00B, "County 12").Bytes);
+  const std::string blank = Dir.Write("Blank.cal", CalibrationBytes().Bytes);
+  const struct {
+    std::vector<std::string> Files;
+    QString Title;
+  } cases[] = {
+      {{Cal}, QStringLiteral("Route\u25A17")},
+      // A truck without a name: the file's.
+      {{blank}, QStringLiteral("Blank.cal")},
+      {{Cal, other, Cal}, QStringLiteral("Trelvane reports")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Files.size());
+    const std::string pdf = Dir / "reports.pdf";
+    std::vector<std::string> arguments = {"--pdf", pdf, "--materials"};
+    arguments.insert(arguments.end(), c.Files.begin(), c.Files.end());
+    const ProcessResult result = RunProcess(TRELVANE_REPORT, arguments);
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    // Each report's pages as it would have them alone, one after another.
+    QStringList lines;
+    int pages = 0;
+    std::vector<int> firstPages;
+    for (const std::string& file : c.Files) {
+      const QStringList report = ReportAsShown(file, true);
+      lines += report;
+      firstPages.push_back(pages);
+      pages += PagesOnPaper(QPageSize(QPageSize::A4), report);
+    }
+    EXPECT_EQ(PrintedLines(Q(pdf)), VisibleLines(lines));
+    EXPECT_EQ(PdfPageCount(Q(pdf)), pages);
+    const QStringList pageTexts = PdfPageTexts(Q(pdf));
+    for (std::size_t i = 0; i < c.Files.size(); ++i) {
+      const QString fileName = QString::fromStdString(std::filesystem::path(c.Files[i]).filename());
+      ASSERT_LT(firstPages[i], pageTexts.size());
+      EXPECT_TRUE(pageTexts[firstPages[i]].startsWith(QStringLiteral("File Name: ") + fileName))
+          << pageTexts[firstPages[i]].left(40).toStdString();
+    }
+    EXPECT_EQ(PdfTitleOf(Q(pdf)), c.Title);
+  }
+}
+
 // Runs trelvane-report from a bash script that sets up its surroundings; the
 // script runs the command as "$@".
 ProcessResult ReportFromShell(const std::string& script,
@@ -158,10 +210,20 @@ TEST_F(ReportPdf, AFailureLeavesEveryFileAsItWas) {
        {"--pdf", Dir / "a.pdf", missing},
        1,
        "trelvane-report: File <" + missing + "> not found\n"},
+      // Never over any of the reports' files; no PDF with a report missing.
       {run,
-       {"--pdf", Dir / "a.pdf", Cal, Cal},
+       {"--pdf", other, Cal, other},
+       1,
+       "trelvane-report: '" + other +
+           "' is one of the reports' calibration files; the PDF would replace it\n"},
+      {run,
+       {"--pdf", Dir / "a.pdf", Cal, missing, other},
+       1,
+       "trelvane-report: File <" + missing + "> not found\n"},
+      {run,
+       {"--pdf", Dir / "a.pdf", "--format=json", Cal},
        2,
-       "trelvane-report: --pdf takes exactly one calibration file\n" + usage},
+       "trelvane-report: --format does not apply to --pdf\n" + usage},
       {run,
        {"--pdf", Dir / "a.pdf", "--page-size", "A3", Cal},
        2,

@@ -37,6 +37,20 @@ TEST(DisplayText, MapsEachByteToOneCharacter) {
     EXPECT_EQ(DisplayCharacter(c.Byte), c.Shown) << int(c.Byte);
 }
 
+TEST(DisplayText, DecodesForProgramsWithControlsKept) {
+  const struct {
+    unsigned char Byte;
+    char32_t Character;
+  } cases[] = {
+      {0x00, U'\u0000'}, {0x09, U'\t'},     {0x7F, U'\u007F'}, {0x80, U'\u20AC'},
+      {0x81, U'\u0081'}, {0x8D, U'\u008D'}, {0x8F, U'\u008F'}, {0x90, U'\u0090'},
+      {0x9D, U'\u009D'}, {0x9F, U'\u0178'}, {0xAD, U'\u00AD'}, {0xFF, U'\u00FF'},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Windows1252Character(c.Byte), c.Character) << int(c.Byte);
+  EXPECT_EQ(Windows1252ToUtf8("A\0\x81\xE9\x80"s), "A\0\xC2\x81\xC3\xA9\xE2\x82\xAC"s);
+}
+
 TEST(DisplayText, KeepsTheLengthAndEncodesUtf8) {
   const std::string bytes = "AB\0C\xB0\x80"s;
   EXPECT_EQ(DisplayText(bytes), U"AB\u25A1C\u00B0\u20AC");
