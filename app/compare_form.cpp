@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -57,9 +58,12 @@ TCompareForm::TCompareForm(QWidget* owner, const std::string& thisPath,
   FieldTable->horizontalHeader()->setStretchLastSection(true);
 
   CopyAction = new QAction(tr("&Copy"), this);
+  // Shown in the menu; the key itself is taken from the table, which would
+  // copy the current cell alone.
   CopyAction->setShortcut(QKeySequence::Copy);
-  CopyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  CopyAction->setShortcutContext(Qt::WidgetShortcut);
   FieldTable->addAction(CopyAction);
+  FieldTable->installEventFilter(this);
   FieldTable->setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(CopyAction, &QAction::triggered, this, &TCompareForm::CopyActionExecute);
 
@@ -119,6 +123,15 @@ QString TCompareForm::SelectedRowsText() const {
     text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
   }
   return text;
+}
+
+bool TCompareForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FieldTable && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    CopyActionExecute();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TCompareForm::CopyActionExecute() {

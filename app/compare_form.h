@@ -38,6 +38,9 @@ class TCompareForm : public QWidget {
   // line each, in the table's order, each ending in "\n".
   QString SelectedRowsText() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowRows();
   void CopyActionExecute();

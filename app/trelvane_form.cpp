@@ -195,9 +195,7 @@ void TTrelvaneForm::CreateControls() {
     button->installEventFilter(this);
   BottomPanel->installEventFilter(this);
 
-  // Files are dropped on the window, also where the report view lies.
-  Memo->setAcceptDrops(false);
-  Memo->viewport()->setAcceptDrops(false);
+  // Files are dropped on the window; the read-only report view passes them on.
   setAcceptDrops(true);
 
   // While a print job runs, the one pass of event processing that paints the
