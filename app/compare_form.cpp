@@ -52,10 +52,16 @@ TCompareForm::TCompareForm(QWidget* owner, const std::string& thisPath,
   FieldTable->setHorizontalHeaderLabels(
       {QString(), tr("Section"), tr("Slot"), tr("Label"), thisName, otherName});
   FieldTable->verticalHeader()->hide();
+  // Rows as high as a line of text: the style's default wastes half the window.
+  FieldTable->verticalHeader()->setDefaultSectionSize(FieldTable->fontMetrics().height() + 6);
   FieldTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FieldTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   FieldTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  FieldTable->horizontalHeader()->setStretchLastSection(true);
+  // The two values share what the other columns leave.
+  QHeaderView* header = FieldTable->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(ThisColumn, QHeaderView::Stretch);
+  header->setSectionResizeMode(OtherColumn, QHeaderView::Stretch);
 
   CopyAction = new QAction(tr("&Copy"), this);
   // Shown in the menu; the key itself is taken from the table, which would
@@ -107,7 +113,6 @@ void TCompareForm::ShowRows() {
       FieldTable->setItem(row, column, item);
     }
   }
-  FieldTable->resizeColumnsToContents();
 }
 
 QString TCompareForm::SelectedRowsText() const {
