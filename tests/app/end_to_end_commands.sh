@@ -58,9 +58,9 @@ pdf_lines() {
 # once the splash is closed, as if chosen with Load.
 (cd "$HOME/calibration" && exec "$trelvane" route-7-plow.cal) >"$work/app.log" 2>&1 &
 app_pid=$!
-window '^Dezezuvo Trelvane$' >/dev/null
+window '^Dezezuvo Trelvane$' >/dev/null || fail "no splash window"
 xdotool key Return
-main=$(window '^Trelvane v2.0$')
+main=$(window '^Trelvane v2.0$') || fail "no main window after the splash"
 expected=$("$report" "$cal")
 shown=$(copy_view "$main")
 [ "$shown" = "$expected" ] || { diff <(echo "$expected") <(echo "$shown") >&2; fail "the view differs from trelvane-report FILE"; }
@@ -71,7 +71,7 @@ grep -qxF "Calibration%20Directory=$HOME/calibration/" "$XDG_CONFIG_HOME/Quenlow
 # directory, taken with Enter; the PDF reads back as the view's lines.
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+shift+s
-dialog=$(window '^Save as PDF$')
+dialog=$(window '^Save as PDF$') || fail "Ctrl+Shift+S brought up no Save as PDF dialog"
 xdotool windowfocus --sync "$dialog"
 xdotool key Return
 for _ in $(seq 50); do [ -f "$HOME/route-7-plow.pdf" ] && break; sleep 0.1; done
@@ -82,8 +82,9 @@ diff <(text_lines <<<"$shown") <(pdf_lines "$HOME/route-7-plow.pdf") >&2 \
 # --- Compare with another truck's file: a window of its own.
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+k
-answer_file_dialog Open "$other"
-compare=$(window '^Compare: route-7-plow\.cal .* airport-deicer-3\.cal \([0-9]+ differences\)$')
+answer_file_dialog Open "$other" || fail "Ctrl+K brought up no file dialog"
+compare=$(window '^Compare: route-7-plow\.cal .* airport-deicer-3\.cal \([0-9]+ differences\)$') \
+  || fail "no compare window"
 if [ -n "$shots" ]; then
   # Every field, the differing ones marked: the box "Differences only" off.
   xdotool mousemove --window "$compare" 18 19 click 1

@@ -1,12 +1,12 @@
 # Sourced by the tests that drive the real program's windows with xdotool,
-# once xvfb.sh has started a display. The caller defines fail.
+# once xvfb.sh has started a display.
 
 # Waits for a visible window whose title matches the regular expression and
-# prints its id.
+# prints its id; fails when none comes up.
 window() {
   local id
   id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
-  [ -n "$id" ] || fail "no window '$1'"
+  [ -n "$id" ] || { echo "no window '$1'" >&2; return 1; }
   echo "$id"
 }
 
@@ -15,7 +15,7 @@ window() {
 # Enter; the next one then accepts the dialog.
 answer_file_dialog() {
   local title=$1 name=$2 dialog
-  dialog=$(window "^$title\$")
+  dialog=$(window "^$title\$") || return 1
   xdotool windowfocus --sync "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 5 "$name"
