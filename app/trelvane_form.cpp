@@ -13,9 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageLayout>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -29,14 +27,11 @@
 #include "app/form_font.h"
 #include "app/memo_line_list.h"
 #include "app/report_memo.h"
+#include "app/save_pdf_command.h"
 #include "app/splash_form.h"
 #include "app/system_parameters.h"
 #include "app/trelvane_application.h"
-#include "printing/pdf_name_proposal.h"
-#include "printing/pdf_target_check.h"
 #include "printing/print_command.h"
-#include "printing/printer_object.h"
-#include "printing/report_pdf_file.h"
 #include "report/calibration_file.h"
 #include "report/display_text.h"
 #include "report/file_info.h"
@@ -94,19 +89,6 @@ std::optional<std::vector<ReportField>> ReadReportFields(const std::string& path
     return std::nullopt;
   }
   return ReportFields(ReadCalibrationFile(path).Record, true);
-}
-
-// Asks where to save the report as PDF, proposing the given file; confirms
-// replacing a file that exists. Nothing when the user cancels.
-std::optional<QString> ChoosePdfFile(QWidget* parent, const QString& proposed) {
-  QFileDialog dialog(parent, QStringLiteral("Save as PDF"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters({QStringLiteral("PDF files (*.pdf)"), QStringLiteral("All files (*)")});
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.selectFile(proposed);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return std::nullopt;
-  return dialog.selectedFiles().constFirst();
 }
 
 // The one local file a drop carries, or the message that refuses the drop.
@@ -307,20 +289,7 @@ void TTrelvaneForm::CompareActionExecute() {
 }
 
 void TTrelvaneForm::SavePdfActionExecute() {
-  const QStringList lines = MemoLines(*Memo);
-  if (lines.isEmpty())
-    return;
-  const std::optional<QString> chosen =
-      ChoosePdfFile(this, QFile::decodeName(ProposedPdfPath(LoadedFilePath).c_str()));
-  if (!chosen)
-    return;
-  const std::string path = LocalPath(*chosen);
-  CheckPdfTarget(path, LoadedFilePath);
-  // The pages as Print lays them out on the printer chosen last.
-  const PrinterObject printer = ThePrinterObject();
-  PrintReportPdf(path, printer.Printer.pageLayout(), printer.Printer.resolution(), printer.Font,
-                 lines);
-  RememberPdfDirectory(path);
+  SaveReportAsPdf(this, MemoLines(*Memo), LoadedFilePath);
 }
 
 void TTrelvaneForm::ReloadActionExecute() {

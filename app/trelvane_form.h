@@ -82,7 +82,7 @@ class TTrelvaneForm : public QWidget {
   void LoadDropped(const QList<QUrl>& urls);
 
   FileChooser ChooseFile;
-  // The Print command must never print into this file.
+  // Print and Save as PDF never write into it; Reload and Compare read it.
   std::string LoadedFilePath;
   bool ShownBefore = false;
 };
