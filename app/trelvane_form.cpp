@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <variant>
@@ -321,9 +322,7 @@ void TTrelvaneForm::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   // Loaded once the drop has ended: the source of the drag waits for it, and
   // the load may bring up a message box.
-  QMetaObject::invokeMethod(
-      this, [this, urls] { RunHandler([this, &urls] { LoadDropped(urls); }); },
-      Qt::QueuedConnection);
+  QTimer::singleShot(0, this, [this, urls] { RunHandler([this, &urls] { LoadDropped(urls); }); });
 }
 
 void TTrelvaneForm::LoadDropped(const QList<QUrl>& urls) {
