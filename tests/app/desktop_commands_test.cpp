@@ -76,10 +76,6 @@ class DesktopCommands : public MainWindowTest {
       EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save as PDF"));
       if (proposed != nullptr)
         *proposed = dialog->selectedFiles().value(0);
-      if (path.empty()) {
-        static_cast<QDialog*>(dialog)->reject();
-        return;
-      }
       dialog->selectFile(Q(path));
       if (std::filesystem::exists(path)) {
         WhenModal([error](QWidget* question) {
