@@ -1,7 +1,25 @@
 #include "app/report_memo.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
+
+#include <memory>
+
+QMenu* ReportMemo::CreateContextMenu() {
+  QMenu* menu = createStandardContextMenu();
+  if (!actions().isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(actions());
+  }
+  return menu;
+}
+
+void ReportMemo::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(CreateContextMenu());
+  menu->exec(event->globalPos());
+}
 
 QMimeData* ReportMemo::createMimeDataFromSelection() const {
   // The selection's own characters; the document parts its lines with

@@ -1,27 +1,39 @@
 #include "app/trelvane_form.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <variant>
+#include <vector>
+
+#include "app/compare_form.h"
 #include "app/directory_setting.h"
+#include "app/field_comparison.h"
 #include "app/form_font.h"
 #include "app/memo_line_list.h"
 #include "app/report_memo.h"
+#include "app/save_pdf_command.h"
 #include "app/splash_form.h"
 #include "app/system_parameters.h"
 #include "app/trelvane_application.h"
 #include "printing/print_command.h"
+#include "report/calibration_file.h"
 #include "report/display_text.h"
 #include "report/file_info.h"
 #include "report/path_text.h"
@@ -59,6 +71,37 @@ std::optional<QString> ChooseCalibrationFile(QWidget* parent, const QString& dir
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return dialog.selectedFiles().constFirst();
+}
+
+// The Load path's message for a name that is no plain existing file.
+void ShowFileNotFound(const std::string& path) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                  QString::fromStdString(NativeTextAsShown(FileNotFoundText(path))),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+// The fields of every line of the file's report, the material sections
+// included; nothing, after the Load path's message, for a name it refuses.
+std::optional<std::vector<ReportField>> ReadReportFields(const std::string& path) {
+  if (!IsPlainExistingFile(path)) {
+    ShowFileNotFound(path);
+    return std::nullopt;
+  }
+  return ReportFields(ReadCalibrationFile(path).Record, true);
+}
+
+// The one local file a drop carries, or the message that refuses the drop.
+std::variant<std::string, QString> DroppedFile(const QList<QUrl>& urls) {
+  if (urls.size() != 1)
+    return QStringLiteral("Only one calibration file can be opened at a time; %1 were dropped")
+        .arg(urls.size());
+  const QUrl& url = urls.constFirst();
+  if (!url.isLocalFile())
+    return QStringLiteral("Only a file on this computer can be opened, not %1")
+        .arg(url.toDisplayString());
+  return LocalPath(url.toLocalFile());
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name, QRect geometry) {
@@ -135,6 +178,9 @@ void TTrelvaneForm::CreateControls() {
     button->installEventFilter(this);
   BottomPanel->installEventFilter(this);
 
+  // Files are dropped on the window; the read-only report view passes them on.
+  setAcceptDrops(true);
+
   // While a print job runs, the one pass of event processing that paints the
   // progress window can deliver clicks; they are ignored then.
   const auto handler = [this](void (TTrelvaneForm::*click)()) {
@@ -146,6 +192,27 @@ void TTrelvaneForm::CreateControls() {
   connect(LoadButton, &QPushButton::clicked, this, handler(&TTrelvaneForm::LoadButtonClick));
   connect(PrintButton, &QPushButton::clicked, this, handler(&TTrelvaneForm::PrintButtonClick));
   connect(DoneButton, &QPushButton::clicked, this, handler(&TTrelvaneForm::DoneButtonClick));
+
+  // The commands that have no button: in the report view's context menu, and
+  // their shortcuts anywhere in the window. No menu bar, which would change
+  // the window's layout.
+  const auto command = [this, &handler](const QString& text, const QKeySequence& shortcut,
+                                        const char* name, void (TTrelvaneForm::*execute)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(false);
+    Memo->addAction(action);
+    connect(action, &QAction::triggered, this, handler(execute));
+    return action;
+  };
+  CompareAction = command(tr("Compare &with..."), QKeySequence(Qt::CTRL | Qt::Key_K),
+                          "CompareAction", &TTrelvaneForm::CompareActionExecute);
+  SavePdfAction = command(tr("Save as P&DF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                          "SavePdfAction", &TTrelvaneForm::SavePdfActionExecute);
+  ReloadAction = command(tr("&Reload"), QKeySequence(Qt::Key_F5), "ReloadAction",
+                         &TTrelvaneForm::ReloadActionExecute);
 }
 
 void TTrelvaneForm::FormCreate() {
@@ -157,23 +224,26 @@ void TTrelvaneForm::FormCreate() {
       ReadDirectorySetting(SettingKeyName, SettingValueName, ownDirectory);
 }
 
-void TTrelvaneForm::LoadButtonClick() {
+void TTrelvaneForm::ShowEmptyState() {
   ShowLoadedFileName(QStringLiteral("File:"));
   Memo->clear();
   LoadedFilePath.clear();
+  for (QAction* action : {CompareAction, SavePdfAction, ReloadAction})
+    action->setEnabled(false);
+}
 
+void TTrelvaneForm::LoadButtonClick() {
+  ShowEmptyState();
   const std::optional<QString> chosen =
       ChooseFile(this, QFile::decodeName(SystemParameters.CalibrationDirectory.c_str()));
-  if (!chosen)
-    return;
-  const std::string path = LocalPath(*chosen);
+  if (chosen)
+    LoadFile(LocalPath(*chosen));
+}
 
+void TTrelvaneForm::LoadFile(const std::string& path) {
+  ShowEmptyState();
   if (!IsPlainExistingFile(path)) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                    QString::fromStdString(NativeTextAsShown(FileNotFoundText(path))),
-                    QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowFileNotFound(path);
     return;
   }
   if (NameChecked)
@@ -185,6 +255,8 @@ void TTrelvaneForm::LoadButtonClick() {
   MemoLineList lines(*Memo);
   ShowCalibrationFile(path, ShowMaterialsCheckbox->isChecked(), lines);
   LoadedFilePath = path;
+  for (QAction* action : {CompareAction, SavePdfAction, ReloadAction})
+    action->setEnabled(true);
 }
 
 void TTrelvaneForm::DoneButtonClick() {
@@ -195,12 +267,70 @@ void TTrelvaneForm::PrintButtonClick() {
   PrintReport(MemoLines(*Memo), LoadedFilePath);
 }
 
+void TTrelvaneForm::CompareActionExecute() {
+  if (LoadedFilePath.empty())
+    return;
+  // The shown file is read anew, as the chosen one is: the view may hold
+  // only part of its report.
+  const std::string thisPath = LoadedFilePath;
+  const std::optional<QString> chosen =
+      ChooseFile(this, QFile::decodeName(SystemParameters.CalibrationDirectory.c_str()));
+  if (!chosen)
+    return;
+  const std::string otherPath = LocalPath(*chosen);
+  const std::optional<std::vector<ReportField>> otherFields = ReadReportFields(otherPath);
+  if (!otherFields)
+    return;
+  const std::optional<std::vector<ReportField>> thisFields = ReadReportFields(thisPath);
+  if (!thisFields)
+    return;
+  auto* compare =
+      new TCompareForm(this, thisPath, otherPath, CompareFields(*thisFields, *otherFields));
+  compare->show();
+}
+
+void TTrelvaneForm::SavePdfActionExecute() {
+  SaveReportAsPdf(this, MemoLines(*Memo), LoadedFilePath);
+}
+
+void TTrelvaneForm::ReloadActionExecute() {
+  if (!LoadedFilePath.empty())
+    LoadFile(std::string(LoadedFilePath));
+}
+
 void TTrelvaneForm::closeEvent(QCloseEvent* event) {
   // The window stays while a print job is produced from its lines.
-  if (PrintJobRunning())
+  if (PrintJobRunning()) {
     event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+  for (TCompareForm* compare : findChildren<TCompareForm*>(Qt::FindDirectChildrenOnly))
+    compare->close();
+}
+
+void TTrelvaneForm::dragEnterEvent(QDragEnterEvent* event) {
+  // Any drag of files or links: a drop that cannot be loaded is told why.
+  if (event->mimeData()->hasUrls())
+    event->acceptProposedAction();
+}
+
+void TTrelvaneForm::dropEvent(QDropEvent* event) {
+  if (PrintJobRunning())
+    return;
+  const QList<QUrl> urls = event->mimeData()->urls();
+  event->acceptProposedAction();
+  // Loaded once the drop has ended: the source of the drag waits for it, and
+  // the load may bring up a message box.
+  QTimer::singleShot(0, this, [this, urls] { RunHandler([this, &urls] { LoadDropped(urls); }); });
+}
+
+void TTrelvaneForm::LoadDropped(const QList<QUrl>& urls) {
+  const std::variant<std::string, QString> dropped = DroppedFile(urls);
+  if (const auto* refusal = std::get_if<QString>(&dropped))
+    ShowStandardErrorBox(*refusal);
   else
-    QWidget::closeEvent(event);
+    LoadFile(std::get<std::string>(dropped));
 }
 
 void TTrelvaneForm::ShowLoadedFileName(const QString& caption) {

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The main window: the report view and the Load, Print and Done commands.
+// The main window: the report view and the Load, Print and Done commands,
+// and in the report view's context menu Compare with..., Save as PDF... and
+// Reload. A calibration file dropped on the window is loaded.
 class TTrelvaneForm : public QWidget {
   Q_OBJECT
 
@@ -35,9 +40,11 @@ class TTrelvaneForm : public QWidget {
   QLabel* LoadedFileLabel;
   QCheckBox* ShowMaterialsCheckbox;
 
-  // The file whose report the view shows, empty while it shows none: the
-  // Print command must never print into it.
-  std::string LoadedFilePath;
+  // The report view's commands besides Copy and Select All, with their
+  // shortcuts; enabled while the view shows a report.
+  QAction* CompareAction;
+  QAction* SavePdfAction;
+  QAction* ReloadAction;
 
   // Called when a chosen name has passed its check, before the file is read;
   // tests use it to change the file in that moment.
@@ -47,17 +54,36 @@ class TTrelvaneForm : public QWidget {
   void LoadButtonClick();
   void DoneButtonClick();
   void PrintButtonClick();
+  void CompareActionExecute();
+  void SavePdfActionExecute();
+  void ReloadActionExecute();
+
+  // Loads the file at path (the name's bytes, a full path) as Load does with
+  // a name chosen in its dialog: the name checked, the directory remembered,
+  // the report built with Show Materials as it stands.
+  void LoadFile(const std::string& path);
+
+  // The file whose report the view shows; empty while it shows none.
+  const std::string& LoadedFile() const { return LoadedFilePath; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
+  void CreateCommands();
   void ShowLoadedFileName(const QString& caption);
+  void ShowEmptyState();
+  // A drop's files, refused with a message unless they are one local file.
+  void LoadDropped(const QList<QUrl>& urls);
 
   FileChooser ChooseFile;
+  // Print and Save as PDF never write into it; Reload and Compare read it.
+  std::string LoadedFilePath;
   bool ShownBefore = false;
 };
 

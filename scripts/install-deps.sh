@@ -19,6 +19,8 @@ packages=(
   g++-mingw-w64-x86-64-posix googletest wine wine64
   # the man page, the Debian package and the checks of the package and its installed files
   help2man dpkg-dev file desktop-file-utils appstream lintian
+  # the calibration file type as a desktop finds it
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 # Only for `make bench` and `make fuzz`, which ask for them.

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian package on this machine with apt, as a user would,
 # checks the installed files and runs the installed programs from them (the
-# desktop program up to its main window under Xvfb), then removes the package
+# desktop program under Xvfb with a calibration file, as the file manager
+# starts it from the menu entry), then removes the package
 # and checks that nothing of it is left. It changes /usr, so it runs only as
 # root, and it leaves the machine as it found it, also when a check fails.
 #   package_test.sh TRELVANE_DEB
 set -euo pipefail
-support=$(cd "$(dirname "$0")/../support" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+support=$(cd "$here/../support" && pwd)
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: package_test.sh TRELVANE_DEB" >&2; exit 2; }
 deb=$(realpath "$1")
 
@@ -161,17 +163,18 @@ changelog_date=$(date -u -d "@$(dpkg-parsechangelog -l "$work/changelog" -S Time
 [ "$changelog_date" = "$release_date" ] \
   || fail "the changelog's latest entry is dated $changelog_date, the metainfo's release $release_date"
 
-# --- The menu entry, its icon and the metainfo.
-desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
-# The one pedantic note left: the component ID has capitals. It is also the
-# desktop entry's and the icon's name, which the program's windows carry, and
-# capitals in the last part of such an ID are common and accepted.
-appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
-  || { cat "$work/appstream.log" >&2; fail "appstreamcli validate: $metainfo"; }
-if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ': cid-contains-uppercase-letter '; then
-  fail "appstreamcli validate --pedantic has more to say about $metainfo"
+# --- The menu entry, the calibration file type, the icon and the metainfo.
+mime=/usr/share/mime/packages/com.quenlow.Trelvane.xml
+[ -f "$mime" ] || fail "not installed: $mime"
+"$here/desktop_integration.sh" "$desktop" "$mime" "$metainfo" >"$work/desktop.log" 2>&1 \
+  || { cat "$work/desktop.log" >&2; fail "the installed desktop files do not work as a desktop reads them"; }
+# The system's own database, updated by shared-mime-info's trigger.
+if command -v update-mime-database >/dev/null; then
+  found=$(env -i PATH=/usr/bin:/bin HOME="$work" XDG_DATA_DIRS=/usr/share xdg-mime query filetype \
+    "$samples/route-7-plow.cal")
+  [ "$found" = application/x-trelvane-calibration ] \
+    || fail "after installing, the system takes a .cal file for '$found'"
 fi
-grep -qx 'Exec=trelvane' "$desktop" || fail "the menu entry does not start trelvane"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
   [ -f "/usr/share/icons/hicolor/$size/apps/$icon.png" ] || fail "no $size icon '$icon'"
@@ -237,24 +240,30 @@ for page in trelvane trelvane-report; do
     || fail "$page(1) is not dated $release_month for $version: $title"
 done
 
-# --- The desktop program, started as the menu entry starts it, on a display
-# of our own: the splash, then the main window, then Done.
+# --- The desktop program, started as the file manager starts it for a
+# calibration file, from the menu entry's Exec line, on a display of our
+# own: the splash, then the main window with the file's report, then Done.
 source "$support/xvfb.sh"
+source "$here/../app/window_driver.sh"
 start_xvfb || fail "Xvfb did not start"
 
-window() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
-  [ -n "$id" ] || { cat app.log >&2; fail "no window '$1'"; }
-  echo "$id"
-}
+sample=$samples/route-7-plow.cal
+read -ra exec_words <<<"$(sed -n 's/^Exec=//p' "$desktop")"
+start_command=()
+for word in "${exec_words[@]}"; do
+  [ "$word" = %f ] && word=$sample
+  start_command+=("$word")
+done
 mkdir -m 700 runtime
 env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$DISPLAY" \
-  LC_ALL=C.UTF-8 $(sed -n 's/^Exec=//p' "$desktop") >app.log 2>&1 &
+  LC_ALL=C.UTF-8 TZ=UTC "${start_command[@]}" >app.log 2>&1 &
 app_pid=$!
-window '^Dezezuvo Trelvane$' >/dev/null
+window '^Dezezuvo Trelvane$' >/dev/null || { cat app.log >&2; fail "the installed trelvane shows no splash"; }
 xdotool key Return
-main=$(window '^Trelvane v')
+main=$(window '^Trelvane v') || { cat app.log >&2; fail "the installed trelvane shows no main window"; }
+shown=$(copy_view "$main")
+expected=$(run trelvane-report "$sample")
+[ "$shown" = "$expected" ] || { diff <(echo "$expected") <(echo "$shown") >&2; fail "the installed trelvane FILE does not show the file's report"; }
 xdotool windowfocus --sync "$main"
 xdotool key alt+d
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done

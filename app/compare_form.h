@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "app/field_comparison.h"
+
+class QAction;
+class QCheckBox;
+class QTableWidget;
+
+// A window of its own with every field of two calibration files' reports
+// side by side: section, slot, label, this file's value text and the
+// other's, as the report shows them, the rows that differ marked. The title
+// gives the number of differences.
+class TCompareForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The columns of FieldTable; the mark is "≠" where the values differ.
+  enum Column { MarkColumn, SectionColumn, SlotColumn, LabelColumn, ThisColumn, OtherColumn };
+
+  // The paths are the names' bytes, for the title and the column headings.
+  // The window belongs to owner, which closes it, but is a window of its own.
+  TCompareForm(QWidget* owner, const std::string& thisPath, const std::string& otherPath,
+               std::vector<ComparedField> fields);
+
+  // Shows only the rows that differ; on at first.
+  QCheckBox* DifferencesOnlyCheckbox;
+  QTableWidget* FieldTable;
+  // Copies the selected rows (Ctrl+C, and in the table's context menu).
+  QAction* CopyAction;
+
+  // The selected rows as shown, without the mark, as tab-separated text: a
+  // line each, in the table's order, each ending in "\n".
+  QString SelectedRowsText() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowRows();
+  void CopyActionExecute();
+
+  std::vector<ComparedField> Fields;
+};

@@ -1,0 +1,47 @@
+#include "app/save_pdf_command.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <optional>
+
+#include "printing/pdf_name_proposal.h"
+#include "printing/pdf_target_check.h"
+#include "printing/printer_object.h"
+#include "printing/report_pdf_file.h"
+
+namespace {
+
+// Nothing when the user cancels.
+std::optional<QString> ChoosePdfFile(QWidget* parent, const QString& proposed) {
+  QFileDialog dialog(parent, QStringLiteral("Save as PDF"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({QStringLiteral("PDF files (*.pdf)"), QStringLiteral("All files (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(proposed);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void SaveReportAsPdf(QWidget* parent, const QStringList& lines,
+                     const std::string& calibrationPath) {
+  if (lines.isEmpty())
+    return;
+  const std::optional<QString> chosen =
+      ChoosePdfFile(parent, QFile::decodeName(ProposedPdfPath(calibrationPath).c_str()));
+  if (!chosen)
+    return;
+  const std::string path = QFile::encodeName(*chosen).toStdString();
+  CheckPdfTarget(path, calibrationPath);
+  // The same job as Print's, on the page layout and resolution of the
+  // printer chosen last.
+  const PrinterObject printer = ThePrinterObject();
+  PrintReportPdf(path, printer.Printer.pageLayout(), printer.Printer.resolution(), printer.Font,
+                 lines);
+  RememberPdfDirectory(path);
+}

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Drives the real trelvane binary under Xvfb with xdotool through the
+# commands of a day's work: a file named on the command line, Save as PDF,
+# Compare with..., and Done while a compare window is open.
+#   end_to_end_commands.sh TRELVANE TRELVANE_REPORT SAMPLES_DIR [SCREENSHOT_DIR]
+set -euo pipefail
+trelvane=$(realpath "$1")
+report=$(realpath "$2")
+samples=$(realpath "$3")
+shots=${4:-}
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/app.log" ] && cat "$work/app.log" >&2
+  exit 1
+}
+
+source "$(dirname "$0")/../support/xvfb.sh"
+source "$(dirname "$0")/window_driver.sh"
+start_xvfb || fail "Xvfb did not start"
+
+# A user of our own, so the test touches no real settings.
+export HOME=$work/home
+export XDG_CONFIG_HOME=$HOME/.config
+export XDG_RUNTIME_DIR=$work/runtime
+export TZ=UTC LC_ALL=C
+unset QT_QPA_PLATFORM
+mkdir -p "$HOME/calibration" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cal=$HOME/calibration/route-7-plow.cal
+other=$HOME/calibration/airport-deicer-3.cal
+cp "$samples/route-7-plow.cal" "$cal"
+cp "$samples/airport-deicer-3.cal" "$other"
+
+# The lines with text of the view, or of a PDF read back at the report
+# font's pitch with the margin's indent removed; trailing blanks dropped.
+text_lines() {
+  sed 's/ *$//' | grep -v '^$' || true
+}
+pdf_lines() {
+  local text indent
+  text=$(pdftotext -fixed 6 "$1" - | tr -d '\f' | text_lines)
+  indent=$(awk '{ match($0, /^ */); if (min == "" || RLENGTH < min) min = RLENGTH } END { print min + 0 }' <<<"$text")
+  sed "s/^ \{$indent\}//" <<<"$text"
+}
+
+# --- The file named on the command line, here by a relative name, is loaded
+# once the splash is closed, as if chosen with Load.
+(cd "$HOME/calibration" && exec "$trelvane" route-7-plow.cal) >"$work/app.log" 2>&1 &
+app_pid=$!
+window '^Dezezuvo Trelvane$' >/dev/null || fail "no splash window"
+xdotool key Return
+main=$(window '^Trelvane v2.0$') || fail "no main window after the splash"
+expected=$("$report" "$cal")
+shown=$(copy_view "$main")
+[ "$shown" = "$expected" ] || { diff <(echo "$expected") <(echo "$shown") >&2; fail "the view differs from trelvane-report FILE"; }
+grep -qxF "Calibration%20Directory=$HOME/calibration/" "$XDG_CONFIG_HOME/Quenlow/Trelvane.conf" \
+  || fail "the directory of the file was not remembered"
+
+# --- Save as PDF: the proposed name, the loaded file's with .pdf in the home
+# directory, taken with Enter; the PDF reads back as the view's lines.
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+shift+s
+dialog=$(window '^Save as PDF$') || fail "Ctrl+Shift+S brought up no Save as PDF dialog"
+xdotool windowfocus --sync "$dialog"
+xdotool key Return
+for _ in $(seq 50); do [ -f "$HOME/route-7-plow.pdf" ] && break; sleep 0.1; done
+[ -f "$HOME/route-7-plow.pdf" ] || fail "Save as PDF wrote no $HOME/route-7-plow.pdf"
+diff <(text_lines <<<"$shown") <(pdf_lines "$HOME/route-7-plow.pdf") >&2 \
+  || fail "the saved PDF's lines differ from the view's"
+
+# --- Compare with another truck's file: a window of its own.
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+k
+answer_file_dialog Open "$other" || fail "Ctrl+K brought up no file dialog"
+compare=$(window '^Compare: route-7-plow\.cal .* airport-deicer-3\.cal \([0-9]+ differences\)$') \
+  || fail "no compare window"
+if [ -n "$shots" ]; then
+  # Every field, the differing ones marked: the box "Differences only" off.
+  xdotool mousemove --window "$compare" 18 19 click 1
+  sleep 0.3
+  import -window "$compare" "$shots/compare-window.png"
+fi
+
+# --- Done ends the program; the compare window does not keep it alive.
+xdotool windowfocus --sync "$main"
+xdotool key alt+d
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end on Done with a compare window open"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "end to end, commands: passed"
