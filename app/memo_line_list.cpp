@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "printing/u32_text.h"
+#include "qtsupport/u32_text.h"
 #include "report/display_text.h"
 
 QString DisplayLine(std::string_view line) {

@@ -28,9 +28,9 @@ std::optional<QString> ChoosePdfFile(QWidget* parent, const QString& proposed) {
 
 }  // namespace
 
-void SaveReportAsPdf(QWidget* parent, const QStringList& lines,
+void SaveReportAsPdf(QWidget* parent, const std::vector<std::u32string>& lines,
                      const std::string& calibrationPath) {
-  if (lines.isEmpty())
+  if (lines.empty())
     return;
   const std::optional<QString> chosen =
       ChoosePdfFile(parent, QFile::decodeName(ProposedPdfPath(calibrationPath).c_str()));

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QStringList>
-
 #include <string>
+#include <vector>
 
 class QWidget;
 
 // The Save as PDF command: asks for a PDF file in a save dialog, which
 // proposes one named after the calibration file (ProposedPdfPath) and asks
-// before replacing a file, and prints the lines into it as Print lays them
+// before replacing a file, and prints the lines as shown into it as Print lays them
 // out on the printer chosen last. The file is written whole or not at all,
 // and never over the calibration file (calibrationPath) or another file that
 // is not a PDF. Nothing happens for no lines or a cancelled dialog. Throws
 // PrintError when the file is refused or cannot be written.
-void SaveReportAsPdf(QWidget* parent, const QStringList& lines, const std::string& calibrationPath);
+void SaveReportAsPdf(QWidget* parent, const std::vector<std::u32string>& lines,
+                     const std::string& calibrationPath);

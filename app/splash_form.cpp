@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "app/form_font.h"
-#include "printing/transparent_picture.h"
+#include "qtsupport/transparent_picture.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "app/system_parameters.h"
 #include "app/trelvane_application.h"
 #include "printing/print_command.h"
+#include "qtsupport/u32_text.h"
 #include "report/calibration_file.h"
 #include "report/display_text.h"
 #include "report/file_info.h"
@@ -264,7 +265,7 @@ void TTrelvaneForm::DoneButtonClick() {
 }
 
 void TTrelvaneForm::PrintButtonClick() {
-  PrintReport(MemoLines(*Memo), LoadedFilePath);
+  PrintReport(ToU32Lines(MemoLines(*Memo)), LoadedFilePath);
 }
 
 void TTrelvaneForm::CompareActionExecute() {
@@ -290,7 +291,7 @@ void TTrelvaneForm::CompareActionExecute() {
 }
 
 void TTrelvaneForm::SavePdfActionExecute() {
-  SaveReportAsPdf(this, MemoLines(*Memo), LoadedFilePath);
+  SaveReportAsPdf(this, ToU32Lines(MemoLines(*Memo)), LoadedFilePath);
 }
 
 void TTrelvaneForm::ReloadActionExecute() {

@@ -19,6 +19,9 @@ class PageSelectingSurface : public PrintSurface {
  public:
   PageSelectingSurface(PrintSurface& target, PageChoice choice);
 
+  void SetReportFont(const std::optional<std::u32string>& face) override {
+    Target.SetReportFont(face);
+  }
   void BeginJob(std::u32string_view title) override;
   std::int32_t PrintableWidth() override { return Target.PrintableWidth(); }
   std::int32_t PrintableHeight() override { return Target.PrintableHeight(); }
@@ -29,6 +32,7 @@ class PageSelectingSurface : public PrintSurface {
   // Prints the chosen pages and ends the job on the other surface. Throws
   // PrintError, with nothing printed, when no chosen page was laid out.
   void EndJob() override;
+  void AbortJob() override { Target.AbortJob(); }
   std::vector<std::u32string> FontNames() override { return Target.FontNames(); }
 
  private:

@@ -11,7 +11,7 @@
 #include "printing/print_form.h"
 #include "printing/printer_object.h"
 #include "printing/printer_page_choice.h"
-#include "printing/report_job.h"
+#include "printing/queue_job.h"
 #include "printing/report_pdf_file.h"
 #include "printing/report_print_dialog.h"
 
@@ -50,8 +50,8 @@ bool PrintJobRunning() {
   return JobRunning;
 }
 
-void PrintReport(const QStringList& lines, const std::string& calibrationPath) {
-  if (lines.isEmpty() || JobRunning)
+void PrintReport(const std::vector<std::u32string>& lines, const std::string& calibrationPath) {
+  if (lines.empty() || JobRunning)
     return;
   const PrinterObject printer = ThePrinterObject();
   {
@@ -75,6 +75,6 @@ void PrintReport(const QStringList& lines, const std::string& calibrationPath) {
                    printer.Font, lines, PageChoiceOf(printer.Printer));
     RememberPdfDirectory(*pdfFile);
   } else {
-    PrintReportJob(printer, lines);
+    PrintOnQueue(printer, lines);
   }
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QStringList>
-
 #include <string>
+#include <vector>
 
 // The Print command: asks for the printer in the printer set-up dialog
-// (ReportPrintDialog) and prints the lines, the pages chosen there, under the
+// (ReportPrintDialog) and prints the lines as shown, the pages chosen there, under the
 // hour-glass cursor and the progress window. Nothing happens for no lines or
 // a cancelled dialog. Throws PrintError when the printer cannot be used or no
 // chosen page is in the report; the cursor and windows are restored first.
@@ -13,7 +12,7 @@
 // report's calibration file (calibrationPath, empty for none) or another
 // file that is not a PDF: that is refused before the job starts. The dialog
 // proposes a PDF file named after the calibration file (ProposedPdfPath).
-void PrintReport(const QStringList& lines, const std::string& calibrationPath = {});
+void PrintReport(const std::vector<std::u32string>& lines, const std::string& calibrationPath = {});
 
 // True while a job is being produced. Commands that arrive meanwhile (through
 // the one pass of event processing that paints the progress window) are

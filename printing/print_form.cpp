@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "printing/transparent_picture.h"
+#include "qtsupport/transparent_picture.h"
 
 TPrintForm* PrintForm = nullptr;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ class PrintSurface {
  public:
   virtual ~PrintSurface() = default;
 
+  // The font the job prints in, and a black pen, set before the job begins:
+  // the face given (nothing: the face the surface had), fixed pitch, no
+  // style and the default size.
+  virtual void SetReportFont(const std::optional<std::u32string>& face) = 0;
+
   // Starts the document under the title, with its first page.
   virtual void BeginJob(std::u32string_view title) = 0;
 
@@ -48,6 +54,9 @@ class PrintSurface {
 
   // Ends the current page and the document.
   virtual void EndJob() = 0;
+
+  // Abandons the job, if it has begun, so that none of it is printed.
+  virtual void AbortJob() = 0;
 
   // The face names the printer offers, one per typeface, in the printer's order.
   virtual std::vector<std::u32string> FontNames() = 0;

@@ -3,16 +3,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <QPen>
 
 #include "printing/print_error.h"
-#include "printing/u32_text.h"
-
-QString PrinterDisplayName(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat)
-    return printer.outputFileName();
-  return printer.printerName();
-}
+#include "qtsupport/u32_text.h"
 
 std::vector<std::u32string> SystemFontNames() {
   const QString courierNew = QStringLiteral("Courier New");
@@ -28,11 +22,33 @@ std::vector<std::u32string> SystemFontNames() {
   return names;
 }
 
-QtPrintSurface::QtPrintSurface(QPagedPaintDevice& device) : Device(device) {}
+namespace {
+
+// Qt's font has no "default height": asking for no particular size prints at 10 points.
+constexpr int DefaultPointSize = 10;
+
+}  // namespace
+
+QtPrintSurface::QtPrintSurface(QPagedPaintDevice& device, QFont& font)
+    : Device(device), Font(font) {}
 
 QtPrintSurface::~QtPrintSurface() {
   if (Painter.isActive())
     Painter.end();
+}
+
+void QtPrintSurface::SetReportFont(const std::optional<std::u32string>& face) {
+  if (face)
+    Font.setFamily(ToQString(*face));
+  Font.setFixedPitch(true);
+  Font.setStyleHint(QFont::TypeWriter);
+  Font.setBold(false);
+  Font.setItalic(false);
+  Font.setUnderline(false);
+  Font.setStrikeOut(false);
+  Font.setPointSize(DefaultPointSize);
+  Metrics.reset();
+  Extents.clear();
 }
 
 void QtPrintSurface::BeginJob(std::u32string_view title) {
@@ -44,7 +60,7 @@ void QtPrintSurface::BeginJob(std::u32string_view title) {
         QStringLiteral("The print job could not be started on %1").arg(DeviceName()).toStdString());
   }
   Painter.setFont(Font);
-  Painter.setPen(Pen);
+  Painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
 }
 
 const QFontMetrics& QtPrintSurface::DeviceMetrics() {
@@ -63,9 +79,13 @@ std::int32_t QtPrintSurface::PrintableHeight() {
 }
 
 TextExtent QtPrintSurface::MeasureRun(std::u32string_view run) {
-  // The whole run, as it will be drawn; a sum of character widths would drift.
-  const QFontMetrics& metrics = DeviceMetrics();
-  return {metrics.horizontalAdvance(ToQString(run)), metrics.height()};
+  const auto [known, added] = Extents.try_emplace(std::u32string(run));
+  if (added) {
+    // The whole run, as it will be drawn; a sum of character widths would drift.
+    const QFontMetrics& metrics = DeviceMetrics();
+    known->second = {metrics.horizontalAdvance(ToQString(run)), metrics.height()};
+  }
+  return known->second;
 }
 
 FontMetrics QtPrintSurface::TextMetrics() {
@@ -99,33 +119,13 @@ void QtPrintSurface::AbortJob() {
   Painter.end();
 }
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : QtPrintSurface(printer), Printer(printer) {}
-
-PrinterSurface::~PrinterSurface() {
-  // A job left running would still reach the spooler when the painter ends.
-  if (Printer.paintingActive())
-    AbortJob();
-}
-
-void PrinterSurface::SetTitle(const QString& title) {
-  Printer.setDocName(title);
-}
-
-bool PrinterSurface::Failed() const {
-  return Printer.printerState() == QPrinter::Error;
-}
-
-void PrinterSurface::Abandon() {
-  Printer.abort();
-}
-
-QString PrinterSurface::DeviceName() const {
-  return PrinterDisplayName(Printer);
-}
-
-PdfWriterSurface::PdfWriterSurface(QPdfWriter& writer, const QString& name)
-    : QtPrintSurface(writer), Writer(writer), Name(name) {}
+PdfWriterSurface::PdfWriterSurface(QPdfWriter& writer, QFont& font, const QString& name,
+                                   std::optional<QString> documentTitle)
+    : QtPrintSurface(writer, font),
+      Writer(writer),
+      Name(name),
+      DocumentTitle(std::move(documentTitle)) {}
 
 void PdfWriterSurface::SetTitle(const QString& title) {
-  Writer.setTitle(title);
+  Writer.setTitle(DocumentTitle.value_or(title));
 }

@@ -3,30 +3,25 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPen>
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "printing/print_surface.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;
-class QPrinter;
 
 // A print job painted on a Qt paged device, in the device's units, with the
 // metrics of the font as the device renders it. The page and font metrics
-// hold before the job begins too.
+// hold before the job begins too. The font is the caller's: the printer's
+// font keeps its face from one job to the next.
 class QtPrintSurface : public PrintSurface {
  public:
   ~QtPrintSurface() override;
 
-  // The font and pen the job prints with; set before the job begins.
-  void SetFont(const QFont& font) {
-    Font = font;
-    Metrics.reset();
-  }
-  void SetPen(const QPen& pen) { Pen = pen; }
-
+  void SetReportFont(const std::optional<std::u32string>& face) override;
   // Throws PrintError naming the device when the job cannot be started.
   void BeginJob(std::u32string_view title) override;
   std::int32_t PrintableWidth() override;
@@ -38,13 +33,10 @@ class QtPrintSurface : public PrintSurface {
   // Throws PrintError when the device reports the job as failed.
   void EndJob() override;
   std::vector<std::u32string> FontNames() override;
-
-  // Abandons a job that has begun, so that no half job is left behind.
-  // Does nothing when no job has begun.
-  void AbortJob();
+  void AbortJob() override;
 
  protected:
-  explicit QtPrintSurface(QPagedPaintDevice& device);
+  QtPrintSurface(QPagedPaintDevice& device, QFont& font);
 
   // Gives the document its title, before the job begins.
   virtual void SetTitle(const QString& title) = 0;
@@ -59,33 +51,21 @@ class QtPrintSurface : public PrintSurface {
   const QFontMetrics& DeviceMetrics();
 
   QPagedPaintDevice& Device;
-  QFont Font;
-  QPen Pen;
+  QFont& Font;
   QPainter Painter;
   std::optional<QFontMetrics> Metrics;  // of Font on the device, once asked for
-};
-
-// A job on a Qt printer: a printer queue, or Qt's own output to a file.
-class PrinterSurface : public QtPrintSurface {
- public:
-  explicit PrinterSurface(QPrinter& printer);
-  ~PrinterSurface() override;
-
- protected:
-  void SetTitle(const QString& title) override;
-  bool Failed() const override;
-  void Abandon() override;
-  QString DeviceName() const override;
-
- private:
-  QPrinter& Printer;
+  // A report repeats many runs, a fleet's reports most of theirs: each is
+  // measured once.
+  std::unordered_map<std::u32string, TextExtent> Extents;
 };
 
 // A job painted into a PDF document that the caller writes out.
 class PdfWriterSurface : public QtPrintSurface {
  public:
-  // name: the PDF file the document is for, for messages.
-  PdfWriterSurface(QPdfWriter& writer, const QString& name);
+  // name: the PDF file the document is for, for messages. The document is
+  // titled as the job is, unless it is given a title of its own.
+  PdfWriterSurface(QPdfWriter& writer, QFont& font, const QString& name,
+                   std::optional<QString> documentTitle = std::nullopt);
 
  protected:
   void SetTitle(const QString& title) override;
@@ -96,10 +76,8 @@ class PdfWriterSurface : public QtPrintSurface {
  private:
   QPdfWriter& Writer;
   QString Name;
+  std::optional<QString> DocumentTitle;
 };
-
-// What the user knows the printer by: its queue name, or the file it writes.
-QString PrinterDisplayName(const QPrinter& printer);
 
 // The face names the system offers for printing.
 std::vector<std::u32string> SystemFontNames();

@@ -14,7 +14,8 @@
 #include "printing/save_file.h"
 
 void PrintReportPdf(const std::string& path, const QPageLayout& layout, int resolution, QFont& font,
-                    const QStringList& lines, const PageChoice& pages) {
+                    const std::vector<std::u32string>& lines, const PageChoice& pages,
+                    std::optional<QString> title) {
   // Qt's PDF output writes its file without telling whether the writes
   // succeeded; into memory they cannot fail.
   QBuffer document;
@@ -23,11 +24,15 @@ void PrintReportPdf(const std::string& path, const QPageLayout& layout, int reso
     QPdfWriter writer(&document);
     writer.setResolution(resolution);
     writer.setPageLayout(layout);
-    PdfWriterSurface surface(writer, QFile::decodeName(path.c_str()));
-    PrintReportJob(surface, font, lines, pages);
+    PdfWriterSurface surface(writer, font, QFile::decodeName(path.c_str()), std::move(title));
+    PrintReportJob(surface, lines, pages);
   }
   const QByteArray& bytes = document.data();
   if (const std::error_code error = SaveFile(
           path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
     throw PrintError("cannot write '" + path + "': " + error.message());
+}
+
+QPageLayout PdfPrinterPaper(const QPageSize& size) {
+  return QPageLayout(size, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }

@@ -1,19 +1,29 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
+#include <QString>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "printing/page_choice.h"
 
-class QPageLayout;
+#include <QPageLayout>
+#include <QPageSize>
 
 // Prints the chosen pages of the lines into the PDF file at path (the name's
 // bytes) as PrintReportJob prints them on a printer with that page layout and
-// resolution. The whole document is made in memory first and then saved by
+// resolution, in the font. The document is titled as the job is, or with the
+// title given. The whole document is made in memory first and then saved by
 // SaveFile, with every write checked: the file is written whole or not at
 // all. Throws PrintError naming the file when it cannot be written, or when
 // PrintReportJob fails.
 void PrintReportPdf(const std::string& path, const QPageLayout& layout, int resolution, QFont& font,
-                    const QStringList& lines, const PageChoice& pages = {});
+                    const std::vector<std::u32string>& lines, const PageChoice& pages = {},
+                    std::optional<QString> title = std::nullopt);
+
+// The paper of Qt's own PDF printer (QPrinter::HighResolution) for the page
+// size: portrait, with margins of 10 points, at PdfPrinterResolution.
+QPageLayout PdfPrinterPaper(const QPageSize& size);
+inline constexpr int PdfPrinterResolution = 1200;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "printing/printer_text_device.h"
@@ -57,6 +58,7 @@ class FuzzSurface : public PrintSurface {
   std::size_t DrawnCharacters = 0;
   std::size_t Calls = 0;
 
+  void SetReportFont(const std::optional<std::u32string>&) override {}
   void BeginJob(std::u32string_view) override { ++JobsBegun; }
   std::int32_t PrintableWidth() override { return Width; }
   std::int32_t PrintableHeight() override { return Height; }
@@ -76,6 +78,7 @@ class FuzzSurface : public PrintSurface {
   }
   void NewPage() override { ++Calls; }
   void EndJob() override { ++JobsEnded; }
+  void AbortJob() override {}
   std::vector<std::u32string> FontNames() override { return {}; }
 
  private:

@@ -18,7 +18,8 @@
 #include "printing/print_error.h"
 #include "printing/print_form.h"
 #include "printing/printer_object.h"
-#include "printing/report_job.h"
+#include "printing/queue_job.h"
+#include "qtsupport/u32_text.h"
 #include "report/display_text.h"
 #include "report/report_composition.h"
 #include "tests/printing/disk_state.h"
@@ -106,7 +107,7 @@ TEST_F(PrintCommand, PrintsEachLineAsShownUnderTheProgressWindow) {
     });
     static_cast<QDialog*>(dialog)->accept();
   });
-  PrintReport(lines);
+  PrintReport(ToU32Lines(lines));
 
   EXPECT_TRUE(sawProgress);
   ExpectCleanedUp();
@@ -131,7 +132,7 @@ TEST_F(PrintCommand, NothingToPrintOrACancelledDialogPrintsNothing) {
   PrintReport({});
   EXPECT_FALSE(dialogShown);
 
-  PrintReport(ReportAsShown(CalibrationBytes().Bytes, false));
+  PrintReport(ToU32Lines(ReportAsShown(CalibrationBytes().Bytes, false)));
   EXPECT_TRUE(dialogShown);
   ExpectCleanedUp();
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Dir / "out.pdf")));
@@ -177,7 +178,7 @@ TEST_F(PrintCommand, APrintToAFileThatWouldCostAFileOrCannotBeWrittenIsAnError) 
       std::optional<FileSizeLimit> limit;
       if (c.DiskFullAfter8KiB)
         limit.emplace(8 * 1024);
-      PrintReport(lines, calibration);
+      PrintReport(ToU32Lines(lines), calibration);
       ADD_FAILURE() << "no error";
     } catch (const PrintError& error) {
       EXPECT_EQ(error.what(), c.Message);
@@ -191,7 +192,7 @@ TEST_F(PrintCommand, TheFileGetsTheChosenPagesInTheChosenOrderAndCopies) {
   const QStringList lines = NumberedLines();
   const QString all = QString::fromStdString(Dir / "all.pdf");
   PrintWith({.Output = all});
-  PrintReport(lines);
+  PrintReport(ToU32Lines(lines));
   const QStringList laidOut = PdfPageTexts(all);
   ASSERT_EQ(laidOut.size(), ExpectedPageCount(Printer(), ThePrinterObject().Font, lines));
   ASSERT_EQ(laidOut.size(), 3);
@@ -218,7 +219,7 @@ TEST_F(PrintCommand, TheFileGetsTheChosenPagesInTheChosenOrderAndCopies) {
     DialogChoice choice = c.Choice;
     choice.Output = output;
     PrintWith(choice);
-    PrintReport(lines);
+    PrintReport(ToU32Lines(lines));
     EXPECT_EQ(PageNumbersAmong(PdfPageTexts(output), laidOut), c.Pages);
   }
 
@@ -226,7 +227,7 @@ TEST_F(PrintCommand, TheFileGetsTheChosenPagesInTheChosenOrderAndCopies) {
   const auto before = DiskState(Dir.Path);
   PrintWith({.FromPage = 4, .ToPage = 5, .Output = QString::fromStdString(Dir / "none.pdf")});
   try {
-    PrintReport(lines);
+    PrintReport(ToU32Lines(lines));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(),
@@ -285,7 +286,7 @@ TEST_F(PrintCommand, WithoutAnyPrinterTheDialogOffersAFileAndOnlyWhatTheJobHonou
       button->click();
     static_cast<QDialog*>(dialog)->reject();
   });
-  PrintReport(NumberedLines());
+  PrintReport(ToU32Lines(NumberedLines()));
 
   EXPECT_EQ(printers, QStringList{QStringLiteral("Print to File (PDF)")});
   ASSERT_EQ(offers.size(), std::size(dialogWidgets));
@@ -328,7 +329,7 @@ TEST_F(PrintCommand, PrintToAFileProposesTheReportsNameInTheDirectoryUsedLast) {
     const QStringList lines = ReportAsShown(step.Loaded, false);
     QString proposed;
     PrintWith({.Output = QString::fromStdString(step.Typed)}, &proposed);
-    PrintReport(lines, step.Loaded);
+    PrintReport(ToU32Lines(lines), step.Loaded);
     ExpectCleanedUp();
     EXPECT_EQ(proposed, QString::fromStdString(step.Proposed));
     EXPECT_EQ(PrintedLines(QString::fromStdString(step.Written)), VisibleLines(lines));
@@ -361,7 +362,7 @@ TEST_F(PrintCommand, AProposedFileThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
       if (dialog->isVisible())
         static_cast<QDialog*>(dialog)->reject();
     });
-    PrintReport(lines, calibration);
+    PrintReport(ToU32Lines(lines), calibration);
     ExpectCleanedUp();
     EXPECT_EQ(question, QString::fromStdString(earlier) +
                             QStringLiteral(" already exists.\nDo you want to overwrite it?"));
@@ -380,7 +381,7 @@ TEST_F(PrintCommand, WithoutAnyPrinterThereIsNoDefaultPrinter) {
   none.setOutputFormat(QPrinter::PdfFormat);
   QFont font;
   try {
-    PrintReportJob({none, font}, {QStringLiteral("line")});
+    PrintOnQueue({none, font}, {U"line"});
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(), "There is no default printer currently selected");

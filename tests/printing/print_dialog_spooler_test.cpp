@@ -26,6 +26,7 @@
 #include "printing/print_command.h"
 #include "printing/print_error.h"
 #include "printing/printer_object.h"
+#include "qtsupport/u32_text.h"
 #include "tests/printing/print_dialog_hand.h"
 #include "tests/printing/printed_pages.h"
 #include "tests/support/calibration_bytes.h"
@@ -123,7 +124,7 @@ class PrintDialogSpooler : public testing::Test {
   QStringList PrintedPages(const QStringList& lines, const DialogChoice& choice) {
     QFile::remove(Output);
     PrintWith(choice);
-    PrintReport(lines);
+    PrintReport(ToU32Lines(lines));
     EXPECT_TRUE(WaitForOutput(Output));
     return PdfPageTexts(Output);
   }
@@ -171,7 +172,7 @@ TEST_F(PrintDialogSpooler, TheQueueGetsTheChosenPagesAndTheSpoolerTheChosenCopie
   QFile::remove(Output);
   PrintWith({.FromPage = 4, .ToPage = 4});
   try {
-    PrintReport(lines);
+    PrintReport(ToU32Lines(lines));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(),
@@ -236,7 +237,7 @@ TEST_F(PrintDialogSpooler, TheQueueIsOfferedItsOwnChoicesAndAFileNotThem) {
       DialogWidget<QPushButton>(dialog, "properties")->click();
       static_cast<QDialog*>(dialog)->reject();
     });
-    PrintReport(NumberedLines());
+    PrintReport(ToU32Lines(NumberedLines()));
     EXPECT_EQ(offers, (std::vector<Offer>{c.Duplex, c.ColorMode, c.PagesPerSheet}));
     EXPECT_EQ(neverOffered, std::vector<Offer>(3, Offer::Hidden));
     EXPECT_EQ(jobOptions, c.JobOptions);
@@ -262,7 +263,7 @@ TEST_F(PrintDialogSpooler, TheDialogOpensOnTheOutputChosenLast) {
     QFile::remove(proposed);
     QFile::remove(Output);
     PrintWith({.Printer = step.Chosen});
-    PrintReport(lines, calibration);
+    PrintReport(ToU32Lines(lines), calibration);
     EXPECT_TRUE(step.Chosen == FileEntry ? QFileInfo(proposed).size() > 0 : WaitForOutput(Output));
 
     QString opensOn;
@@ -274,7 +275,7 @@ TEST_F(PrintDialogSpooler, TheDialogOpensOnTheOutputChosenLast) {
         output = file->text();
       static_cast<QDialog*>(dialog)->reject();
     });
-    PrintReport(lines, calibration);
+    PrintReport(ToU32Lines(lines), calibration);
     EXPECT_EQ(opensOn, step.OpensOn);
     EXPECT_EQ(output, step.Output);
   }

@@ -9,10 +9,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "printing/print_error.h"
 #include "printing/qt_print_surface.h"
 #include "printing/report_job.h"
+#include "qtsupport/u32_text.h"
 
 namespace {
 
@@ -20,8 +22,8 @@ namespace {
 // job, and which notes whether the job was abandoned.
 class FailingSurface : public PdfWriterSurface {
  public:
-  FailingSurface(QPdfWriter& writer, std::optional<int> failingRun, bool failsAtEnd)
-      : PdfWriterSurface(writer, QStringLiteral("failing.pdf")),
+  FailingSurface(QPdfWriter& writer, QFont& font, std::optional<int> failingRun, bool failsAtEnd)
+      : PdfWriterSurface(writer, font, QStringLiteral("failing.pdf")),
         FailingRun(failingRun),
         FailsAtEnd(failsAtEnd) {}
   ~FailingSurface() override = default;
@@ -54,9 +56,9 @@ class FailingSurface : public PdfWriterSurface {
 };
 
 TEST(PrintJob, AFailingDeviceEndsTheJobWithItsErrorAndTheJobIsAbandoned) {
-  QStringList lines;
+  std::vector<std::u32string> lines;
   for (int line = 1; line <= 200; ++line)
-    lines.append(QStringLiteral("line %1").arg(line));
+    lines.push_back(ToU32(QStringLiteral("line %1").arg(line)));
   const struct {
     const char* Name;
     std::optional<int> FailingRun;
@@ -73,10 +75,10 @@ TEST(PrintJob, AFailingDeviceEndsTheJobWithItsErrorAndTheJobIsAbandoned) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     QPdfWriter writer(&document);
-    FailingSurface surface(writer, c.FailingRun, c.FailsAtEnd);
     QFont font;
+    FailingSurface surface(writer, font, c.FailingRun, c.FailsAtEnd);
     try {
-      PrintReportJob(surface, font, lines);
+      PrintReportJob(surface, lines);
       ADD_FAILURE() << "no error";
     } catch (const PrintError& error) {
       EXPECT_EQ(error.what(), c.Error);

@@ -17,6 +17,7 @@
 #include "printing/print_command.h"
 #include "printing/print_error.h"
 #include "printing/print_form.h"
+#include "qtsupport/u32_text.h"
 #include "tests/printing/spooler_test.h"
 #include "tests/support/temp_dir.h"
 
@@ -54,7 +55,7 @@ TEST_F(PrintSpooler, ASpoolerThatStopsDuringTheJobIsAnError) {
 
   AcceptNextDialog();
   try {
-    PrintReport(longJob);
+    PrintReport(ToU32Lines(longJob));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_EQ(std::string(error.what()).rfind("The print job could not be sent to CAPTURE: ", 0),

@@ -23,6 +23,7 @@
 #include "printing/print_error.h"
 #include "printing/print_form.h"
 #include "printing/printer_object.h"
+#include "qtsupport/u32_text.h"
 #include "report/display_text.h"
 #include "report/report_composition.h"
 #include "tests/printing/printed_pages.h"
@@ -128,7 +129,7 @@ testing::AssertionResult OutputArrived(const QString& path) {
 TEST_F(PrintSpooler, ThePaperShowsTheViewsLinesOnThePagesTheLayoutGives) {
   const QStringList lines = FixtureReport(true);
   AcceptNextDialog();
-  PrintReport(lines);
+  PrintReport(ToU32Lines(lines));
   EXPECT_EQ(PrintForm, nullptr);
   ASSERT_TRUE(OutputArrived(Output));
   EXPECT_EQ(PrintedLines(Output), VisibleLines(lines));
@@ -139,7 +140,7 @@ TEST_F(PrintSpooler, ThePaperShowsTheViewsLinesOnThePagesTheLayoutGives) {
   QString preset;
   AcceptNextDialog(&preset);
   const QStringList shortReport = FixtureReport(false);
-  PrintReport(shortReport);
+  PrintReport(ToU32Lines(shortReport));
   EXPECT_EQ(preset, QStringLiteral("CAPTURE"));
   ASSERT_TRUE(OutputArrived(Output));
   EXPECT_EQ(PrintedLines(Output), VisibleLines(shortReport));
@@ -156,7 +157,7 @@ TEST_F(PrintSpooler, AQueueThatIsGoneIsNotAValidPrinter) {
     static_cast<QDialog*>(dialog)->accept();
   });
   try {
-    PrintReport(FixtureReport(false));
+    PrintReport(ToU32Lines(FixtureReport(false)));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(), "Printer selected is not valid");
@@ -169,7 +170,7 @@ TEST_F(PrintSpooler, AQueueThatRejectsJobsIsAnError) {
   ASSERT_TRUE(RunCommand(QStringLiteral("cupsreject"), {QStringLiteral("CAPTURE")}));
   AcceptNextDialog();
   try {
-    PrintReport(FixtureReport(false));
+    PrintReport(ToU32Lines(FixtureReport(false)));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(), "The printer CAPTURE is not accepting jobs");

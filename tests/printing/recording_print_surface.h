@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -52,9 +53,12 @@ class RecordingPrintSurface : public PrintSurface {
   bool MetricsBeforeJob = false;
 
   // What happened.
+  std::optional<std::u32string> ReportFace;  // the face asked for, when one was
+  int ReportFontsSet = 0;
   std::u32string Title;
   int JobsBegun = 0;
   int JobsEnded = 0;
+  int JobsAborted = 0;
   int Page = 0;
   std::vector<DrawnRun> Draws;
 
@@ -66,6 +70,11 @@ class RecordingPrintSurface : public PrintSurface {
     return text;
   }
 
+  void SetReportFont(const std::optional<std::u32string>& face) override {
+    EXPECT_EQ(JobsBegun, 0) << "the font is set before the job";
+    ++ReportFontsSet;
+    ReportFace = face;
+  }
   void BeginJob(std::u32string_view title) override {
     EXPECT_EQ(JobsBegun, 0) << "a second job";
     ++JobsBegun;
@@ -107,6 +116,7 @@ class RecordingPrintSurface : public PrintSurface {
     ExpectInJob();
     ++JobsEnded;
   }
+  void AbortJob() override { ++JobsAborted; }
   std::vector<std::u32string> FontNames() override { return Fonts; }
 
  private:

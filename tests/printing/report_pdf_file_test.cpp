@@ -9,8 +9,9 @@
 #include <QPrinter>
 #include <QProcess>
 
-#include "printing/qt_print_surface.h"
+#include "printing/printer_surface.h"
 #include "printing/report_job.h"
+#include "qtsupport/u32_text.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/report_as_shown.h"
@@ -41,11 +42,14 @@ TEST(ReportPdfFile, HasThePagesOfQtsOwnPdfPrinter) {
     printer.setPageSize(QPageSize(paper));
     {
       QFont font;
-      PrinterSurface surface(printer);
-      PrintReportJob(surface, font, lines);
+      PrinterSurface surface(printer, font);
+      PrintReportJob(surface, ToU32Lines(lines));
     }
     QFont font;
-    PrintReportPdf(ownPdf, printer.pageLayout(), printer.resolution(), font, lines);
+    PrintReportPdf(ownPdf, printer.pageLayout(), printer.resolution(), font, ToU32Lines(lines));
+    // trelvane-report's paper, without Qt's printer.
+    EXPECT_EQ(PdfPrinterPaper(QPageSize(paper)), printer.pageLayout());
+    EXPECT_EQ(PdfPrinterResolution, printer.resolution());
 
     const QString qtPages = PagesWithWordBoxes(qtPdf);
     EXPECT_GT(qtPages.count(QStringLiteral("<page ")), 1);

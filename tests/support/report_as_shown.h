@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/u32_text.h"
+#include "qtsupport/u32_text.h"
 #include "report/display_text.h"
 #include "report/line_list.h"
 #include "report/report_composition.h"

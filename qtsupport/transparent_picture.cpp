@@ -1,4 +1,4 @@
-#include "printing/transparent_picture.h"
+#include "qtsupport/transparent_picture.h"
 
 #include <QBitmap>
 #include <QImage>
