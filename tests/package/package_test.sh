@@ -84,9 +84,10 @@ chmod 644 "$work/$(basename "$deb")"
 # Information left on purpose: binary-has-unneeded-section (CPack strips
 # without removing .comment) and hardening-no-fortify-functions on trelvane,
 # whose calls that have a checked form all copy to buffers of a size the
-# compiler cannot know (see the hardening check below).
-if ! setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH=/usr/bin:/bin HOME=/nonexistent \
-  lintian --fail-on error,warning -EviIL +pedantic "$work/$(basename "$deb")" >"$work/lintian.log" 2>&1; then
+# compiler cannot know (see the hardening check below). From a directory the
+# user may enter: the checkout may lie below one only root may enter.
+if ! (cd "$work" && setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH=/usr/bin:/bin HOME=/nonexistent \
+  lintian --fail-on error,warning -EviIL +pedantic "$work/$(basename "$deb")") >"$work/lintian.log" 2>&1; then
   grep -E '^[EW]: ' "$work/lintian.log" >&2 || cat "$work/lintian.log" >&2
   fail "lintian finds errors or warnings in the package"
 fi
