@@ -7,7 +7,7 @@
 
 // A settings file larger than this is not one the program wrote; reading it
 // would only slow start-up down.
-inline constexpr qint64 MaximumSettingsFileSize = 1024 * 1024;
+inline constexpr qint64 MaximumSettingsFileSize = qint64{1024} * 1024;
 
 // The bytes of the settings file; empty when there is no such file. Nothing
 // when it cannot be used: it cannot be opened, it is no regular file after

@@ -23,7 +23,7 @@ void LoadIntoView(benchmark::State& state) {
   memo.setFont(QFont(QStringLiteral("Courier New"), 8));
   memo.show();
   const bool showMaterials = state.range(0) != 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     memo.clear();
     MemoLineList lines(memo);
     ShowCalibrationFile(path, showMaterials, lines);

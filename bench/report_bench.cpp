@@ -28,7 +28,7 @@ CalibrationRecord BusyRecord() {
 // The field list alone.
 void FieldsFromRecord(benchmark::State& state) {
   const CalibrationRecord record = BusyRecord();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const std::vector<ReportField> fields = ReportFields(record, state.range(0) != 0);
     benchmark::DoNotOptimize(fields.data());
   }
@@ -38,7 +38,7 @@ BENCHMARK(FieldsFromRecord)->Arg(0)->Arg(1);
 // Into a list of lines, one string each.
 void ComposeFromRecord(benchmark::State& state) {
   const CalibrationRecord record = BusyRecord();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     VectorLineList lines;
     lines.Lines.reserve(335);
     AddReportLines(record, "route-7-plow.cal", "07/03/09 14:05:08", state.range(0) != 0, lines);
@@ -53,7 +53,7 @@ template <JoinedLineList::Encoding Coding>
 void ComposeIntoText(benchmark::State& state) {
   const CalibrationRecord record = BusyRecord();
   std::string text;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     text.clear();
     JoinedLineList lines(text, Coding);
     AddReportLines(record, "route-7-plow.cal", "07/03/09 14:05:08", state.range(0) != 0, lines);
@@ -74,7 +74,7 @@ void ReadAndComposeFromFile(benchmark::State& state) {
   }
   ::close(fd);
   std::string text;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     text.clear();
     JoinedLineList lines(text, JoinedLineList::Encoding::Utf8);
     ShowCalibrationFile(path, state.range(0) != 0, lines);

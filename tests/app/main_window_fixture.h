@@ -90,7 +90,7 @@ class MainWindowTest : public testing::Test {
   // Answers the real file dialog with a name, after checking where it opened;
   // an empty name cancels it. Then acts on what comes up next, if asked to.
   static void ChooseInDialog(const std::string& path, QString* openedIn = nullptr,
-                             std::function<void()> then = {}) {
+                             const std::function<void()>& then = {}) {
     WhenModal([path, openedIn, then](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();

@@ -250,7 +250,7 @@ TEST(SettingsFile, ValuesAreSpelledAsQtSpellsThemAndReadBack) {
       "#hash [x]",
       "tab\t",
       "new\nline\r",
-      "\x01"
+      "\x01"  // NOLINT(bugprone-suspicious-missing-comma): split to end the escape
       "1f",
       "\x1f"
       "F",

@@ -156,3 +156,39 @@ TEST(ReportCliPosix, ExportedTimesCarryTheZonesOffset) {
 }
 
 }  // namespace
+
+namespace {
+
+// trelvane-report looks for its PDF module beside itself: a copy of the
+// command with no module, with a file that is no library, and with a library
+// that lacks the module's function.
+TEST(ReportCliPosix, APdfModuleThatCannotBeUsedIsNamedInTheError) {
+  const struct {
+    const char* Name;
+    std::string Module;  // copied beside the command as trelvane-pdf.so; empty: none
+    std::string ErrStart;
+  } cases[] = {
+      {"no module", "",
+       "trelvane-report: PDF output is not installed (trelvane-pdf.so not found)\n"},
+      {"not a library", "not-a-library", "trelvane-report: cannot load the PDF output: "},
+      {"a library without the function", EMPTY_MODULE,
+       "trelvane-report: the PDF output module is damaged\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TempDir dir;
+    const std::string command = dir / "trelvane-report";
+    std::filesystem::copy_file(ReportProgram, command);
+    if (c.Module == "not-a-library")
+      dir.Write("trelvane-pdf.so", {'%', 'P', 'D', 'F'});
+    else if (!c.Module.empty())
+      std::filesystem::copy_file(c.Module, dir / "trelvane-pdf.so");
+    const std::string calibration = dir.Write("a.cal", CalibrationBytes().Bytes);
+    const ProcessResult result = RunProcess(command, {"--pdf", dir / "out.pdf", calibration});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Err.substr(0, c.ErrStart.size()), c.ErrStart) << result.Err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.pdf"));
+  }
+}
+
+}  // namespace

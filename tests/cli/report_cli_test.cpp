@@ -133,6 +133,7 @@ TEST_F(ReportCli, CommandLineHandling) {
   } refused[] = {
       {{"--format", "xml", "x.cal"}, "invalid format 'xml' (text, json or csv)"},
       {{"--format"}, "option '--format' requires an argument"},
+      {{"x.cal", "--pdf"}, "option '--pdf' requires an argument"},
       {{"--diff", "--check", "a.cal", "b.cal"}, "--diff cannot be combined with --check"},
       {{"--check", "--pdf=out.pdf", "a.cal"}, "--check cannot be combined with --pdf"},
       {{"--diff", "a.cal"}, "--diff needs a reference file and at least one file to compare"},

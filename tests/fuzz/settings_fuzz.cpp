@@ -50,7 +50,7 @@ QByteArray ForQt(const QByteArray& content) {
 
 // A file name QSettings has not seen: it keeps a parsed copy of every file.
 QString NewFile(const QByteArray& content) {
-  const QString path = Root->filePath(QString::number(++Files) + QStringLiteral(".conf"));
+  QString path = Root->filePath(QString::number(++Files) + QStringLiteral(".conf"));
   QFile out(path);
   FUZZ_CHECK(out.open(QIODevice::WriteOnly) && out.write(content) == content.size(),
              "cannot write a file");
@@ -92,7 +92,7 @@ QVariant OurValue(QByteArrayView content, const IniStructure& structure, const Q
 // The content is read as QSettings reads it. Returns QSettings' keys.
 QStringList CheckReadAsQtReadsIt(const QByteArray& content) {
   QSettings settings(NewFile(ForQt(content)), QSettings::IniFormat);
-  const QStringList keys = settings.allKeys();  // parses every section
+  QStringList keys = settings.allKeys();  // parses every section
   const IniStructure structure = ParseIniStructure(content);
   FUZZ_CHECK(structure.Damaged == (settings.status() == QSettings::FormatError),
              "damage seen differently");

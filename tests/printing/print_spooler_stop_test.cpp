@@ -28,7 +28,7 @@ namespace {
 bool SpoolFileGrowing(const std::filesystem::path& directory) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(directory, ignored))
-    if (entry.is_regular_file(ignored) && entry.file_size(ignored) >= 64 * 1024)
+    if (entry.is_regular_file(ignored) && entry.file_size(ignored) >= std::uintmax_t{64} * 1024)
       return true;
   return false;
 }

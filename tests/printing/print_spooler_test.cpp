@@ -81,7 +81,7 @@ SpoolerWord AskSpooler(const std::string& kind, const std::string& uri) {
                                                     : "in no known state");
   for (const std::string& name : {kind + "-state-reasons", kind + "-state-message"})
     if (const std::string values = ValuesOf(response, name); !values.empty())
-      word.Text += "; " + name + ": " + values;
+      word.Text.append("; ").append(name).append(": ").append(values);
   ippDelete(response);
   return word;
 }

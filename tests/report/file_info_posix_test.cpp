@@ -13,7 +13,7 @@ namespace {
 TEST(FileInfoPosix, OnlyAnExistingRegularFileWithoutWildcardsCounts) {
   const TempDir dir;
   const auto fileAt = [&](const std::string& name) {
-    const std::string path = dir.Write(name, {1, 2, 3});
+    std::string path = dir.Write(name, {1, 2, 3});
     SetModificationTime(path, Utc(2020, 1, 1, 0, 0, 0));
     return path;
   };

@@ -12,7 +12,7 @@ namespace {
 class FileInfoTest : public testing::Test {
  protected:
   std::string FileAt(std::int64_t time, const std::string& name = "f.cal") {
-    const std::string path = Dir.Write(name, {1, 2, 3});
+    std::string path = Dir.Write(name, {1, 2, 3});
     SetModificationTime(path, time);
     return path;
   }
