@@ -138,20 +138,18 @@ TEST_F(TrelvaneFormTest, ATypedNameThatDoesNotExistIsNotFound) {
   EXPECT_EQ(Stored(), before);
 }
 
-TEST_F(TrelvaneFormTest, LoadingFromTheRootDirectoryRemembersTheRoot) {
-  const std::string path = "/trelvane-test-" + std::to_string(::getpid()) + ".cal";
-  if (!std::ofstream(path, std::ios::binary).put('\0'))
-    GTEST_SKIP() << "the root directory is not writable";
+// A file in the root directory leaves "/" as the directory to remember (the
+// path rule is tested with the other paths); the window opens its dialog
+// there once it is remembered. No test writes into the root directory.
+TEST_F(TrelvaneFormTest, TheRootDirectoryRememberedOpensTheDialogThere) {
+  WriteDirectorySetting(KeyName, ValueName, "/");
   const auto form = Start();
-  ChooseInDialog(path);
-  form->LoadButton->click();
-  std::remove(path.c_str());
   EXPECT_EQ(SystemParameters.CalibrationDirectory, "/");
-  EXPECT_EQ(Stored(), "/");
   QString openedIn;
   ChooseInDialog("", &openedIn);
   form->LoadButton->click();
   EXPECT_EQ(openedIn, QStringLiteral("/"));
+  EXPECT_EQ(Stored(), "/");
 }
 
 TEST_F(TrelvaneFormTest, ReportErrorsReachTheStandardErrorBox) {
