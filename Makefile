@@ -1,7 +1,7 @@
 # make run   builds and starts Trelvane (installing what is missing)
-# make test  builds and runs every test, again under the address and undefined-behaviour
-#            sanitizers, then the Windows build's under Wine, then installs, runs and
-#            removes the Debian package
+# make test  builds and runs every test, the static checks (make lint), every test again
+#            under the address and undefined-behaviour sanitizers, then the Windows
+#            build's under Wine, then installs, runs and removes the Debian package
 # make package  builds the Debian package, build/package/trelvane_<version>_<arch>.deb
 .PHONY: all deps build run test lint package bench fuzz clean
 
@@ -23,6 +23,7 @@ run: deps
 
 test: build package
 	ctest --preset default
+	scripts/lint.sh build/default
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan

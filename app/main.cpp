@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/font_warm_up.h"
 #include "app/program_options.h"
 #include "app/trelvane_application.h"
 #include "app/trelvane_form.h"
@@ -66,7 +68,9 @@ int main(int argc, char** argv) {
   int qtArgc = static_cast<int>(qtArgv.size());
   qtArgv.push_back(nullptr);
 
+  std::optional<FontWarmUp> fonts(std::in_place);
   TrelvaneApplication application(qtArgc, qtArgv.data());
+  fonts.reset();
   TTrelvaneForm form;
   TrelvaneForm = &form;
   form.show();

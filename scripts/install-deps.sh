@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libcups2-dev libgtest-dev
+  cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libcups2-dev libfontconfig-dev
+  libgtest-dev
   libbenchmark-dev nlohmann-json3-dev
   # fonts whose metrics match the report's fonts; locales for the separator tests
   fonts-liberation fonts-liberation2 locales

@@ -117,7 +117,7 @@ class QSettingsFixture final : public StoreFixture {
 
   // A copy of the settings file under a name of its own, which Qt has not seen.
   QString ScratchCopy() {
-    const QString copy =
+    QString copy =
         QString::fromStdString(Dir / ("scratch-" + std::to_string(++ScratchCount) + ".conf"));
     QFile::copy(FileName(), copy);
     return copy;

@@ -258,7 +258,7 @@ TEST_F(ReportPdf, ThePdfGoesWholeWhereItsNameLeads) {
   std::ofstream(earlier) << "%PDF-1.4\n% an earlier report\n";
   std::filesystem::permissions(earlier, std::filesystem::perms(0640));
   const std::string empty = Dir / "empty.pdf";
-  std::ofstream{empty};
+  std::ofstream(empty).close();
   const std::string linkTarget = Dir / "link-target.pdf";
   std::ofstream(linkTarget) << "%PDF-1.4\n% another earlier report\n";
   const std::string link = Dir / "link.pdf";

@@ -39,7 +39,7 @@ class TempDir {
 
   // Writes a file and returns its full path.
   std::string Write(std::string_view name, const std::vector<std::uint8_t>& bytes) const {
-    const std::string path = *this / name;
+    std::string path = *this / name;
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
