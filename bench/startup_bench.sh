@@ -2,9 +2,10 @@
 # Start-up under Xvfb, timed from the X server's own map and damage events
 # (bench/window_timer): from process start to the splash mapped and drawn, and
 # from the Enter that closes the splash to the main window mapped and drawn,
-# against a minimal Qt Widgets program that shows one empty window; and the
-# peak memory of each once its window is drawn. Runs alternate between the
-# two programs so that a change of machine speed falls on both.
+# against a minimal Qt Widgets program that shows one empty window and against
+# the same window with a label and a button (what drawing any text costs
+# first); and the peak memory of each once its window is drawn. Runs alternate
+# between the programs so that a change of machine speed falls on all.
 #   bench/startup_bench.sh BUILD_DIR [runs]
 set -euo pipefail
 build=$(realpath "$1")
@@ -27,9 +28,11 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 : > "$work/minimal"
+: > "$work/text"
 : > "$work/trelvane"
 for _ in $(seq "$runs"); do
   "$timer" "Minimal window" -- "$build/bench/minimal_window" >> "$work/minimal"
+  "$timer" "Minimal window" -- "$build/bench/minimal_window" --text >> "$work/text"
   "$timer" "Dezezuvo Trelvane" --key Return "Trelvane v2.0" -- "$build/app/trelvane" \
     >> "$work/trelvane"
 done
@@ -44,6 +47,8 @@ ratio() { echo "scale=2; $1 / $2" | bc; }
 minimal_mapped=$(median "$work/minimal" "Minimal window" 2)
 minimal_drawn=$(median "$work/minimal" "Minimal window" 3)
 minimal_peak=$(median "$work/minimal" "Minimal window" 4)
+text_mapped=$(median "$work/text" "Minimal window" 2)
+text_peak=$(median "$work/text" "Minimal window" 4)
 splash_mapped=$(median "$work/trelvane" "Dezezuvo Trelvane" 2)
 splash_drawn=$(median "$work/trelvane" "Dezezuvo Trelvane" 3)
 main_mapped=$(median "$work/trelvane" "Trelvane v2.0" 2)
@@ -52,9 +57,12 @@ main_peak=$(median "$work/trelvane" "Trelvane v2.0" 4)
 
 echo "medians of $runs alternating runs, from the X server's map and damage events:"
 echo "  minimal Qt window, start to mapped / drawn:    ${minimal_mapped} / ${minimal_drawn} ms"
+echo "  minimal window with text, start to mapped:     ${text_mapped} ms"
 echo "  trelvane, start to splash mapped / drawn:      ${splash_mapped} / ${splash_drawn} ms" \
-  "($(ratio "$splash_mapped" "$minimal_mapped") / $(ratio "$splash_drawn" "$minimal_drawn") x the minimal window)"
+  "($(ratio "$splash_mapped" "$minimal_mapped") / $(ratio "$splash_drawn" "$minimal_drawn") x the minimal window;" \
+  "$(ratio "$splash_mapped" "$text_mapped") x mapped with text)"
 echo "  trelvane, Enter to main window mapped / drawn: ${main_mapped} / ${main_drawn} ms"
 echo "  peak memory, minimal window drawn:             ${minimal_peak} KiB"
+echo "  peak memory, minimal window with text drawn:   ${text_peak} KiB"
 echo "  peak memory, trelvane main window drawn:       ${main_peak} KiB" \
-  "($(ratio "$main_peak" "$minimal_peak") x)"
+  "($(ratio "$main_peak" "$minimal_peak") x; $(ratio "$main_peak" "$text_peak") x with text)"
