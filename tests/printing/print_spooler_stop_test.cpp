@@ -24,12 +24,15 @@
 namespace {
 
 // A file in the directory larger than any printer description: the job's
-// spool file, filling as pages are drawn.
+// spool file, filling as pages are drawn. The printer description is fetched
+// into a file there too, which may be gone again before its size is read.
 bool SpoolFileGrowing(const std::filesystem::path& directory) {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, ignored))
-    if (entry.is_regular_file(ignored) && entry.file_size(ignored) >= std::uintmax_t{64} * 1024)
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    const std::uintmax_t size = entry.file_size(error);
+    if (!error && entry.is_regular_file(error) && size >= std::uintmax_t{64} * 1024)
       return true;
+  }
   return false;
 }
 
