@@ -3,13 +3,19 @@
 #include <windows.h>
 
 #include "app/settings_store.h"
+#include "report/wide_text_win.h"
 
 namespace {
 
 // A key path begins with "\" to name the key from the root; the registry
-// calls want it without.
-const char* SubKeyOf(const std::string& keyPath) {
-  return keyPath.c_str() + (keyPath.starts_with('\\') ? 1 : 0);
+// calls want it without. Names are UTF-8 here and UTF-16 in the registry's
+// wide calls, so that a directory of any name is kept whole.
+std::wstring SubKeyOf(const std::string& keyPath) {
+  return WideText(std::string_view(keyPath).substr(keyPath.starts_with('\\') ? 1 : 0));
+}
+
+bool IsString(DWORD type) {
+  return type == REG_SZ || type == REG_EXPAND_SZ;
 }
 
 ValueType ValueTypeOf(DWORD type) {
@@ -34,7 +40,7 @@ class RegistryStore final : public SettingsStore {
 
   bool CanOpenKey(const std::string& keyPath) override {
     HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, SubKeyOf(keyPath), 0, KEY_ALL_ACCESS, &key) !=
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, SubKeyOf(keyPath).c_str(), 0, KEY_ALL_ACCESS, &key) !=
         ERROR_SUCCESS)
       return false;
     ::RegCloseKey(key);
@@ -61,7 +67,7 @@ class RegistryStore final : public SettingsStore {
   std::optional<ValueInfo> QueryValue(const std::string& valueName) override {
     DWORD type = 0;
     DWORD size = 0;
-    if (::RegQueryValueExA(Current, valueName.c_str(), nullptr, &type, nullptr, &size) !=
+    if (::RegQueryValueExW(Current, WideText(valueName).c_str(), nullptr, &type, nullptr, &size) !=
         ERROR_SUCCESS)
       return std::nullopt;
     return ValueInfo{ValueTypeOf(type), size};
@@ -71,18 +77,24 @@ class RegistryStore final : public SettingsStore {
     std::string data(size, '\0');
     DWORD type = 0;
     DWORD length = static_cast<DWORD>(size);
-    if (::RegQueryValueExA(Current, valueName.c_str(), nullptr, &type,
+    if (::RegQueryValueExW(Current, WideText(valueName).c_str(), nullptr, &type,
                            reinterpret_cast<BYTE*>(data.data()), &length) != ERROR_SUCCESS)
       return std::nullopt;
     data.resize(length);
+    // A string's UTF-16 as UTF-8, its zero characters kept where they are.
+    if (IsString(type))
+      data = Utf8Text(std::wstring_view(reinterpret_cast<const wchar_t*>(data.data()),
+                                        data.size() / sizeof(wchar_t)));
     return StoredValue{ValueTypeOf(type), data};
   }
 
   bool WriteString(const std::string& valueName, const std::string& text) override {
     // The text and its terminating zero.
-    return ::RegSetValueExA(Current, valueName.c_str(), 0, REG_SZ,
-                            reinterpret_cast<const BYTE*>(text.c_str()),
-                            static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
+    const std::wstring wide = WideText(text);
+    return ::RegSetValueExW(Current, WideText(valueName).c_str(), 0, REG_SZ,
+                            reinterpret_cast<const BYTE*>(wide.c_str()),
+                            static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t))) ==
+           ERROR_SUCCESS;
   }
 
   void CloseKey() override {
@@ -94,7 +106,7 @@ class RegistryStore final : public SettingsStore {
 
  private:
   static bool Create(const std::string& keyPath, HKEY& key) {
-    return ::RegCreateKeyExA(HKEY_CURRENT_USER, SubKeyOf(keyPath), 0, nullptr,
+    return ::RegCreateKeyExW(HKEY_CURRENT_USER, SubKeyOf(keyPath).c_str(), 0, nullptr,
                              REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
                              nullptr) == ERROR_SUCCESS;
   }

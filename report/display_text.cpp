@@ -211,9 +211,5 @@ void AppendDisplayTextUtf8(std::string& out, std::string_view bytes) {
 }
 
 std::string NativeTextAsShown(std::string_view text) {
-#ifdef _WIN32
-  return DisplayTextUtf8(text);
-#else
   return Utf8TextAsShown(text);
-#endif
 }

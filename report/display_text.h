@@ -45,8 +45,8 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 // character, and none reaches a terminal as a control code.
 std::string Utf8TextAsShown(std::string_view utf8);
 
-// Text in the encoding this platform gives file names in (a file name, a
-// message naming one) as shown to a person: UTF-8 without control
-// characters. File names are UTF-8 here, decoded strictly (Utf8TextAsShown),
-// and in the report's code page on Windows (DisplayTextUtf8).
+// A file name, or a message naming one, as shown to a person: UTF-8 without
+// control characters. Names are UTF-8 inside the program on every platform
+// (on Windows as the wide file functions give them), decoded strictly as
+// Utf8TextAsShown does.
 std::string NativeTextAsShown(std::string_view text);

@@ -1,10 +1,11 @@
 #include <windows.h>
 
 #include "report/file_info.h"
+#include "report/wide_text_win.h"
 
 std::optional<DosDateTime> LocalDosTimeOfFile(const std::string& name) {
-  WIN32_FIND_DATAA entry{};
-  const HANDLE search = ::FindFirstFileA(name.c_str(), &entry);
+  WIN32_FIND_DATAW entry{};
+  const HANDLE search = ::FindFirstFileW(WideText(name).c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE)
     return std::nullopt;
   ::FindClose(search);
@@ -61,10 +62,11 @@ namespace {
 
 char LocaleSeparator(LCTYPE item, char fallback) {
   // Room for one character and its terminator; a longer separator fails the
-  // call and counts like one that cannot be read.
-  char buffer[4] = {};
-  const int length = ::GetLocaleInfoA(LOCALE_USER_DEFAULT, item, buffer, sizeof buffer);
-  return length == 2 ? buffer[0] : fallback;
+  // call and counts like one that cannot be read, as does one beyond ASCII,
+  // which the report's 8-bit text cannot hold as one byte.
+  wchar_t buffer[4] = {};
+  const int length = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, item, buffer, 4);
+  return length == 2 && buffer[0] < 0x80 ? static_cast<char>(buffer[0]) : fallback;
 }
 
 }  // namespace

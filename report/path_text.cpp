@@ -8,11 +8,7 @@ std::string FileNameOfPath(const std::string& path) {
 }
 
 std::string ReportFileName(const std::string& path) {
-#ifdef _WIN32
-  return FileNameOfPath(path);  // the ANSI file functions already give the code page
-#else
   return Utf8ToWindows1252(FileNameOfPath(path));
-#endif
 }
 
 std::string DirectoryOfPath(const std::string& path) {

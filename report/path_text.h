@@ -16,7 +16,7 @@ inline constexpr char DirectorySeparator = '/';
 std::string FileNameOfPath(const std::string& path);
 
 // The file name of path as line 1 of the report shows it: in the report's
-// code page, converted from UTF-8 where file names are UTF-8.
+// code page, converted from UTF-8, a character the code page lacks as "?".
 std::string ReportFileName(const std::string& path);
 
 // Everything up to and including the last separator of path, with a directory

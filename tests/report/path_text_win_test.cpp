@@ -21,7 +21,8 @@ TEST(PathText, FileNameAndDirectoryOnWindows) {
     EXPECT_EQ(FileNameOfPath(c.Path), c.FileName) << c.Path;
     EXPECT_EQ(DirectoryOfPath(c.Path), c.Directory) << c.Path;
   }
-  EXPECT_EQ(ReportFileName("C:\\Cal\\M\xFCller.cal"), "M\xFCller.cal");  // ANSI, unchanged
+  // Names are UTF-8 inside the program; the report shows them in its code page.
+  EXPECT_EQ(ReportFileName("C:\\Cal\\M\xC3\xBCller.cal"), "M\xFCller.cal");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/field_comparison.h"
+#include "report/field_comparison.h"
 
 #include <algorithm>
 #include <stdexcept>
