@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/field_comparison.h"
+#include "report/field_comparison.h"
 
 class QAction;
 class QCheckBox;

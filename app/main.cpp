@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   TrelvaneForm = &form;
   form.show();
   if (options.File)
-    RunHandler([&form, &options] { form.LoadFile(FullPath(*options.File)); });
+    form.OpenFile(FullPath(*options.File));
   const int status = application.exec();
   TrelvaneForm = nullptr;
   return status;

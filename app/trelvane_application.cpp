@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/form_font.h"
+#include "desktop/standard_error_text.h"
 #include "report/display_text.h"
 
 TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -40,9 +41,7 @@ bool TrelvaneApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 QString StandardErrorText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-    return message + QLatin1Char('.');
-  return message;
+  return QString::fromStdString(::StandardErrorText(message.toStdString()));
 }
 
 void ShowStandardErrorBox(const QString& message) {
@@ -51,12 +50,4 @@ void ShowStandardErrorBox(const QString& message) {
                   StandardErrorText(message), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);  // messages name files, which are no markup
   box.exec();
-}
-
-void RunHandler(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ShowErrorOf(error);
-  }
 }

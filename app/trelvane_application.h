@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QString>
 
-#include <functional>
 
 // The application object. An error that escapes a handler is shown in the
 // standard error box and the program carries on.
@@ -23,8 +22,3 @@ QString StandardErrorText(const QString& message);
 // Shows the standard error box: the message, the application's title, an
 // error icon and one OK button. Waits until it is closed.
 void ShowStandardErrorBox(const QString& message);
-
-// Runs one handler. An error it raises skips the rest of it and is shown in
-// the standard error box. Handlers reached through signals run through this,
-// since an exception may not travel through a signal connection.
-void RunHandler(const std::function<void()>& handler);

@@ -17,28 +17,20 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
-#include <variant>
-#include <vector>
+#include <utility>
 
 #include "app/compare_form.h"
-#include "app/directory_setting.h"
-#include "app/field_comparison.h"
 #include "app/form_font.h"
-#include "app/memo_line_list.h"
 #include "app/report_memo.h"
 #include "app/save_pdf_command.h"
+#include "app/settings_store.h"
 #include "app/splash_form.h"
-#include "app/system_parameters.h"
 #include "app/trelvane_application.h"
 #include "printing/print_command.h"
 #include "qtsupport/u32_text.h"
-#include "report/calibration_file.h"
-#include "report/display_text.h"
-#include "report/file_info.h"
-#include "report/path_text.h"
-#include "report/report_composition.h"
 
 TTrelvaneForm* TrelvaneForm = nullptr;
 
@@ -50,9 +42,6 @@ constexpr QSize InitialClientSize(592, 373);
 constexpr int BottomPanelHeight = 41;
 constexpr int MainPanelBorder = 5;
 constexpr int DoneButtonRightDistance = 5;
-
-const char* const SettingKeyName = "Trelvane";
-const char* const SettingValueName = "Calibration Directory";
 
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -74,37 +63,6 @@ std::optional<QString> ChooseCalibrationFile(QWidget* parent, const QString& dir
   return dialog.selectedFiles().constFirst();
 }
 
-// The Load path's message for a name that is no plain existing file.
-void ShowFileNotFound(const std::string& path) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                  QString::fromStdString(NativeTextAsShown(FileNotFoundText(path))),
-                  QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
-
-// The fields of every line of the file's report, the material sections
-// included; nothing, after the Load path's message, for a name it refuses.
-std::optional<std::vector<ReportField>> ReadReportFields(const std::string& path) {
-  if (!IsPlainExistingFile(path)) {
-    ShowFileNotFound(path);
-    return std::nullopt;
-  }
-  return ReportFields(ReadCalibrationFile(path).Record, true);
-}
-
-// The one local file a drop carries, or the message that refuses the drop.
-std::variant<std::string, QString> DroppedFile(const QList<QUrl>& urls) {
-  if (urls.size() != 1)
-    return QStringLiteral("Only one calibration file can be opened at a time; %1 were dropped")
-        .arg(urls.size());
-  const QUrl& url = urls.constFirst();
-  if (!url.isLocalFile())
-    return QStringLiteral("Only a file on this computer can be opened, not %1")
-        .arg(url.toDisplayString());
-  return LocalPath(url.toLocalFile());
-}
-
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name, QRect geometry) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
@@ -115,9 +73,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* nam
 }  // namespace
 
 TTrelvaneForm::TTrelvaneForm(FileChooser chooseFile)
-    : ChooseFile(chooseFile ? std::move(chooseFile) : FileChooser(ChooseCalibrationFile)) {
+    : Behaviour(*this, MakeUserSettingsStore),
+      ChooseFile(chooseFile ? std::move(chooseFile) : FileChooser(::ChooseCalibrationFile)) {
   CreateControls();
-  RunHandler([this] { FormCreate(); });
+  MemoList = std::make_unique<MemoLineList>(*Memo);
+  Behaviour.FormCreate();
   // The view's face is loaded once the splash is up: finding a face costs
   // start-up time that the splash need not wait for.
   QFont memoFont(QStringLiteral("Courier New"), 8);
@@ -182,30 +142,22 @@ void TTrelvaneForm::CreateControls() {
   // Files are dropped on the window; the read-only report view passes them on.
   setAcceptDrops(true);
 
-  // While a print job runs, the one pass of event processing that paints the
-  // progress window can deliver clicks; they are ignored then.
-  const auto handler = [this](void (TTrelvaneForm::*click)()) {
-    return [this, click] {
-      if (!PrintJobRunning())
-        RunHandler([this, click] { (this->*click)(); });
-    };
-  };
-  connect(LoadButton, &QPushButton::clicked, this, handler(&TTrelvaneForm::LoadButtonClick));
-  connect(PrintButton, &QPushButton::clicked, this, handler(&TTrelvaneForm::PrintButtonClick));
-  connect(DoneButton, &QPushButton::clicked, this, handler(&TTrelvaneForm::DoneButtonClick));
+  connect(LoadButton, &QPushButton::clicked, this, &TTrelvaneForm::LoadButtonClick);
+  connect(PrintButton, &QPushButton::clicked, this, &TTrelvaneForm::PrintButtonClick);
+  connect(DoneButton, &QPushButton::clicked, this, &TTrelvaneForm::DoneButtonClick);
 
   // The commands that have no button: in the report view's context menu, and
   // their shortcuts anywhere in the window. No menu bar, which would change
   // the window's layout.
-  const auto command = [this, &handler](const QString& text, const QKeySequence& shortcut,
-                                        const char* name, void (TTrelvaneForm::*execute)()) {
+  const auto command = [this](const QString& text, const QKeySequence& shortcut, const char* name,
+                              void (TTrelvaneForm::*execute)()) {
     auto* action = new QAction(text, this);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setEnabled(false);
     Memo->addAction(action);
-    connect(action, &QAction::triggered, this, handler(execute));
+    connect(action, &QAction::triggered, this, execute);
     return action;
   };
   CompareAction = command(tr("Compare &with..."), QKeySequence(Qt::CTRL | Qt::Key_K),
@@ -217,91 +169,44 @@ void TTrelvaneForm::CreateControls() {
 }
 
 void TTrelvaneForm::FormCreate() {
-  ShowSplash();
-  setWindowTitle(QStringLiteral("Trelvane v2.0"));
-  const std::string ownDirectory =
-      DirectoryOfPath(LocalPath(QCoreApplication::applicationFilePath()));
-  SystemParameters.CalibrationDirectory =
-      ReadDirectorySetting(SettingKeyName, SettingValueName, ownDirectory);
-}
-
-void TTrelvaneForm::ShowEmptyState() {
-  ShowLoadedFileName(QStringLiteral("File:"));
-  Memo->clear();
-  LoadedFilePath.clear();
-  for (QAction* action : {CompareAction, SavePdfAction, ReloadAction})
-    action->setEnabled(false);
+  Behaviour.FormCreate();
 }
 
 void TTrelvaneForm::LoadButtonClick() {
-  ShowEmptyState();
-  const std::optional<QString> chosen =
-      ChooseFile(this, QFile::decodeName(SystemParameters.CalibrationDirectory.c_str()));
-  if (chosen)
-    LoadFile(LocalPath(*chosen));
+  Behaviour.LoadButtonClick();
 }
 
 void TTrelvaneForm::LoadFile(const std::string& path) {
-  ShowEmptyState();
-  if (!IsPlainExistingFile(path)) {
-    ShowFileNotFound(path);
-    return;
-  }
-  if (NameChecked)
-    NameChecked(path);
-  SystemParameters.CalibrationDirectory = DirectoryOfPath(path);
-  WriteDirectorySetting(SettingKeyName, SettingValueName, SystemParameters.CalibrationDirectory);
-  ShowLoadedFileName(QStringLiteral("File: ") +
-                     QString::fromStdString(NativeTextAsShown(FileNameOfPath(path))));
-  MemoLineList lines(*Memo);
-  ShowCalibrationFile(path, ShowMaterialsCheckbox->isChecked(), lines);
-  LoadedFilePath = path;
-  for (QAction* action : {CompareAction, SavePdfAction, ReloadAction})
-    action->setEnabled(true);
+  Behaviour.LoadFile(path);
+}
+
+void TTrelvaneForm::OpenFile(const std::string& path) {
+  Behaviour.OpenFile(path);
 }
 
 void TTrelvaneForm::DoneButtonClick() {
-  close();
+  Behaviour.DoneButtonClick();
 }
 
 void TTrelvaneForm::PrintButtonClick() {
-  PrintReport(ToU32Lines(MemoLines(*Memo)), LoadedFilePath);
+  Behaviour.PrintButtonClick();
 }
 
 void TTrelvaneForm::CompareActionExecute() {
-  if (LoadedFilePath.empty())
-    return;
-  // The shown file is read anew, as the chosen one is: the view may hold
-  // only part of its report.
-  const std::string thisPath = LoadedFilePath;
-  const std::optional<QString> chosen =
-      ChooseFile(this, QFile::decodeName(SystemParameters.CalibrationDirectory.c_str()));
-  if (!chosen)
-    return;
-  const std::string otherPath = LocalPath(*chosen);
-  const std::optional<std::vector<ReportField>> otherFields = ReadReportFields(otherPath);
-  if (!otherFields)
-    return;
-  const std::optional<std::vector<ReportField>> thisFields = ReadReportFields(thisPath);
-  if (!thisFields)
-    return;
-  auto* compare =
-      new TCompareForm(this, thisPath, otherPath, CompareFields(*thisFields, *otherFields));
-  compare->show();
+  Behaviour.CompareActionExecute();
 }
 
 void TTrelvaneForm::SavePdfActionExecute() {
-  SaveReportAsPdf(this, ToU32Lines(MemoLines(*Memo)), LoadedFilePath);
+  Behaviour.RunCommand(
+      [this] { SaveReportAsPdf(this, ShownReportLines(), Behaviour.LoadedFile()); });
 }
 
 void TTrelvaneForm::ReloadActionExecute() {
-  if (!LoadedFilePath.empty())
-    LoadFile(std::string(LoadedFilePath));
+  Behaviour.ReloadActionExecute();
 }
 
 void TTrelvaneForm::closeEvent(QCloseEvent* event) {
-  // The window stays while a print job is produced from its lines.
-  if (PrintJobRunning()) {
+  if (!Behaviour.MayClose()) {
     event->ignore();
     return;
   }
@@ -319,19 +224,14 @@ void TTrelvaneForm::dragEnterEvent(QDragEnterEvent* event) {
 void TTrelvaneForm::dropEvent(QDropEvent* event) {
   if (PrintJobRunning())
     return;
-  const QList<QUrl> urls = event->mimeData()->urls();
+  std::vector<DroppedItem> items;
+  for (const QUrl& url : event->mimeData()->urls())
+    items.push_back(
+        {url.isLocalFile(), LocalPath(url.toLocalFile()), url.toDisplayString().toStdString()});
   event->acceptProposedAction();
   // Loaded once the drop has ended: the source of the drag waits for it, and
   // the load may bring up a message box.
-  QTimer::singleShot(0, this, [this, urls] { RunHandler([this, &urls] { LoadDropped(urls); }); });
-}
-
-void TTrelvaneForm::LoadDropped(const QList<QUrl>& urls) {
-  const std::variant<std::string, QString> dropped = DroppedFile(urls);
-  if (const auto* refusal = std::get_if<QString>(&dropped))
-    ShowStandardErrorBox(*refusal);
-  else
-    LoadFile(std::get<std::string>(dropped));
+  QTimer::singleShot(0, this, [this, items] { Behaviour.FilesDropped(items); });
 }
 
 void TTrelvaneForm::ShowLoadedFileName(const QString& caption) {
@@ -371,4 +271,74 @@ void TTrelvaneForm::showEvent(QShowEvent* event) {
   // Without a window manager nothing else would give the window the keyboard.
   activateWindow();
   raise();
+}
+
+void TTrelvaneForm::ShowSplash() {
+  ::ShowSplash();
+}
+
+void TTrelvaneForm::SetTitle(const std::string& title) {
+  setWindowTitle(QString::fromStdString(title));
+}
+
+std::string TTrelvaneForm::ProgramPath() const {
+  return LocalPath(QCoreApplication::applicationFilePath());
+}
+
+void TTrelvaneForm::SetLoadedFileCaption(const std::string& caption) {
+  ShowLoadedFileName(QString::fromStdString(caption));
+}
+
+void TTrelvaneForm::ClearReport() {
+  Memo->clear();
+}
+
+LineList& TTrelvaneForm::ReportLines() {
+  return *MemoList;
+}
+
+std::vector<std::u32string> TTrelvaneForm::ShownReportLines() const {
+  return ToU32Lines(MemoLines(*Memo));
+}
+
+bool TTrelvaneForm::ShowMaterialsChecked() const {
+  return ShowMaterialsCheckbox->isChecked();
+}
+
+void TTrelvaneForm::EnableReportCommands(bool enabled) {
+  for (QAction* action : {CompareAction, SavePdfAction, ReloadAction})
+    action->setEnabled(enabled);
+}
+
+std::optional<std::string> TTrelvaneForm::ChooseCalibrationFile(const std::string& directory) {
+  const std::optional<QString> chosen = ChooseFile(this, QFile::decodeName(directory.c_str()));
+  if (!chosen)
+    return std::nullopt;
+  return LocalPath(*chosen);
+}
+
+void TTrelvaneForm::ShowErrorBox(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                  QString::fromStdString(text), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void TTrelvaneForm::ShowStandardErrorBox(const std::string& text) {
+  ::ShowStandardErrorBox(QString::fromStdString(text));
+}
+
+void TTrelvaneForm::PrintReport(const std::vector<std::u32string>& lines,
+                                const std::string& calibrationPath) {
+  ::PrintReport(lines, calibrationPath);
+}
+
+void TTrelvaneForm::ShowComparison(const std::string& thisPath, const std::string& otherPath,
+                                   std::vector<ComparedField> fields) {
+  auto* compare = new TCompareForm(this, thisPath, otherPath, std::move(fields));
+  compare->show();
+}
+
+void TTrelvaneForm::CloseWindow() {
+  close();
 }

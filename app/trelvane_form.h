@@ -1,13 +1,17 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QUrl>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/memo_line_list.h"
+#include "desktop/main_window_behaviour.h"
+#include "desktop/main_window_view.h"
 
 class QAction;
 class QCheckBox;
@@ -18,9 +22,13 @@ class QPushButton;
 
 // The main window: the report view and the Load, Print and Done commands,
 // and in the report view's context menu Compare with..., Save as PDF... and
-// Reload. A calibration file dropped on the window is loaded.
-class TTrelvaneForm : public QWidget {
+// Reload. A calibration file dropped on the window is loaded. What the
+// commands do is the shared behaviour's; the window creates the controls and
+// forwards their events.
+class TTrelvaneForm : public QWidget, private MainWindowView {
   Q_OBJECT
+
+  MainWindowBehaviour Behaviour;
 
  public:
   // Asks for a calibration file, starting in the given directory; nothing
@@ -48,7 +56,7 @@ class TTrelvaneForm : public QWidget {
 
   // Called when a chosen name has passed its check, before the file is read;
   // tests use it to change the file in that moment.
-  std::function<void(const std::string& path)> NameChecked;
+  std::function<void(const std::string& path)>& NameChecked = Behaviour.NameChecked;
 
   void FormCreate();
   void LoadButtonClick();
@@ -60,11 +68,13 @@ class TTrelvaneForm : public QWidget {
 
   // Loads the file at path (the name's bytes, a full path) as Load does with
   // a name chosen in its dialog: the name checked, the directory remembered,
-  // the report built with Show Materials as it stands.
+  // the report built with Show Materials as it stands. LoadFile lets errors
+  // travel to the caller; OpenFile shows them as a handler does.
   void LoadFile(const std::string& path);
+  void OpenFile(const std::string& path);
 
   // The file whose report the view shows; empty while it shows none.
-  const std::string& LoadedFile() const { return LoadedFilePath; }
+  const std::string& LoadedFile() const { return Behaviour.LoadedFile(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -75,15 +85,29 @@ class TTrelvaneForm : public QWidget {
 
  private:
   void CreateControls();
-  void CreateCommands();
   void ShowLoadedFileName(const QString& caption);
-  void ShowEmptyState();
-  // A drop's files, refused with a message unless they are one local file.
-  void LoadDropped(const QList<QUrl>& urls);
+
+  // The view the shared behaviour drives.
+  void ShowSplash() override;
+  void SetTitle(const std::string& title) override;
+  std::string ProgramPath() const override;
+  void SetLoadedFileCaption(const std::string& caption) override;
+  void ClearReport() override;
+  LineList& ReportLines() override;
+  std::vector<std::u32string> ShownReportLines() const override;
+  bool ShowMaterialsChecked() const override;
+  void EnableReportCommands(bool enabled) override;
+  std::optional<std::string> ChooseCalibrationFile(const std::string& directory) override;
+  void ShowErrorBox(const std::string& caption, const std::string& text) override;
+  void ShowStandardErrorBox(const std::string& text) override;
+  void PrintReport(const std::vector<std::u32string>& lines,
+                   const std::string& calibrationPath) override;
+  void ShowComparison(const std::string& thisPath, const std::string& otherPath,
+                      std::vector<ComparedField> fields) override;
+  void CloseWindow() override;
 
   FileChooser ChooseFile;
-  // Print and Save as PDF never write into it; Reload and Compare read it.
-  std::string LoadedFilePath;
+  std::unique_ptr<MemoLineList> MemoList;  // the report view as a line list
   bool ShownBefore = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "printing/pdf_name_proposal.h"
 #include "printing/pdf_target_check.h"
+#include "printing/print_command_flow.h"
 #include "printing/print_form.h"
 #include "printing/printer_object.h"
 #include "printing/printer_page_choice.h"
@@ -17,26 +18,6 @@
 
 namespace {
 
-bool JobRunning = false;
-
-// Ends what the command started on every way out of it: the progress window,
-// the hour-glass and the running state.
-class JobScope {
- public:
-  JobScope() {
-    JobRunning = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ShowPrintingWindow();
-  }
-  ~JobScope() {
-    HidePrintingWindow();
-    QApplication::restoreOverrideCursor();
-    JobRunning = false;
-  }
-  JobScope(const JobScope&) = delete;
-  JobScope& operator=(const JobScope&) = delete;
-};
-
 // The file the dialog's "print to file" chose, if it did.
 std::optional<std::string> PdfFileOf(const QPrinter& printer) {
   if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
@@ -44,37 +25,61 @@ std::optional<std::string> PdfFileOf(const QPrinter& printer) {
   return QFile::encodeName(printer.outputFileName()).toStdString();
 }
 
+// The Print command on Qt: Qt's print dialog, which also offers printing to
+// a PDF file, and the program's one printer object.
+class QtPrintPlatform final : public PrintPlatform {
+ public:
+  explicit QtPrintPlatform(const std::string& calibrationPath) : CalibrationPath(calibrationPath) {}
+
+  bool ConfirmPrinter() override {
+    // Made on first use; the dialog opens preset to the printer and settings
+    // chosen last, and makes the ones chosen now current.
+    Printer.emplace(ThePrinterObject());
+    const QString proposedPdf = CalibrationPath.empty()
+                                    ? QString()
+                                    : QFile::decodeName(ProposedPdfPath(CalibrationPath).c_str());
+    ReportPrintDialog dialog(Printer->Printer, proposedPdf);
+    if (dialog.exec() != QDialog::Accepted)
+      return false;
+    PdfFile = PdfFileOf(Printer->Printer);
+    return true;
+  }
+
+  void CheckJob() override {
+    if (PdfFile)
+      CheckPdfTarget(*PdfFile, CalibrationPath);
+  }
+
+  void SetHourGlassCursor(bool on) override {
+    if (on)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  }
+
+  void ShowPrintingWindow() override { ::ShowPrintingWindow(); }
+  void HidePrintingWindow() override { ::HidePrintingWindow(); }
+  void ProcessPendingMessages() override { QCoreApplication::processEvents(); }
+
+  void PrintJob(const std::vector<std::u32string>& lines) override {
+    if (!PdfFile) {
+      PrintOnQueue(*Printer, lines);
+      return;
+    }
+    PrintReportPdf(*PdfFile, Printer->Printer.pageLayout(), Printer->Printer.resolution(),
+                   Printer->Font, lines, PageChoiceOf(Printer->Printer));
+    RememberPdfDirectory(*PdfFile);
+  }
+
+ private:
+  const std::string& CalibrationPath;
+  std::optional<PrinterObject> Printer;
+  std::optional<std::string> PdfFile;  // print to file, as chosen in the dialog
+};
+
 }  // namespace
 
-bool PrintJobRunning() {
-  return JobRunning;
-}
-
 void PrintReport(const std::vector<std::u32string>& lines, const std::string& calibrationPath) {
-  if (lines.empty() || JobRunning)
-    return;
-  const PrinterObject printer = ThePrinterObject();
-  {
-    // The dialog opens preset to the printer and settings chosen last, and
-    // makes the ones chosen now current.
-    const QString proposedPdf = calibrationPath.empty()
-                                    ? QString()
-                                    : QFile::decodeName(ProposedPdfPath(calibrationPath).c_str());
-    ReportPrintDialog dialog(printer.Printer, proposedPdf);
-    if (dialog.exec() != QDialog::Accepted)
-      return;
-  }
-  const std::optional<std::string> pdfFile = PdfFileOf(printer.Printer);
-  if (pdfFile)
-    CheckPdfTarget(*pdfFile, calibrationPath);
-  const JobScope scope;
-  // Paint the progress window before the job takes the event loop's time.
-  QCoreApplication::processEvents();
-  if (pdfFile) {
-    PrintReportPdf(*pdfFile, printer.Printer.pageLayout(), printer.Printer.resolution(),
-                   printer.Font, lines, PageChoiceOf(printer.Printer));
-    RememberPdfDirectory(*pdfFile);
-  } else {
-    PrintOnQueue(printer, lines);
-  }
+  QtPrintPlatform platform(calibrationPath);
+  RunPrintCommand(platform, lines);
 }

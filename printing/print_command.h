@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "printing/print_command_flow.h"  // PrintJobRunning
+
 // The Print command: asks for the printer in the printer set-up dialog
 // (ReportPrintDialog) and prints the lines as shown, the pages chosen there, under the
 // hour-glass cursor and the progress window. Nothing happens for no lines or
@@ -13,8 +15,3 @@
 // file that is not a PDF: that is refused before the job starts. The dialog
 // proposes a PDF file named after the calibration file (ProposedPdfPath).
 void PrintReport(const std::vector<std::u32string>& lines, const std::string& calibrationPath = {});
-
-// True while a job is being produced. Commands that arrive meanwhile (through
-// the one pass of event processing that paints the progress window) are
-// ignored, and the main window is not closed under a running job.
-bool PrintJobRunning();

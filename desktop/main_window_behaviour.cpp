@@ -1,0 +1,166 @@
+#include "desktop/main_window_behaviour.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "app/directory_setting.h"
+#include "app/settings_store.h"
+#include "app/system_parameters.h"
+#include "desktop/main_window_view.h"
+#include "desktop/standard_error_text.h"
+#include "printing/print_command_flow.h"
+#include "report/calibration_file.h"
+#include "report/display_text.h"
+#include "report/field_comparison.h"
+#include "report/file_info.h"
+#include "report/path_text.h"
+#include "report/report_composition.h"
+#include "report/report_fields.h"
+
+namespace {
+
+const std::string WindowTitle = "Trelvane v2.0";
+const std::string SettingKeyName = "Trelvane";
+const std::string SettingValueName = "Calibration Directory";
+const std::string EmptyCaption = "File:";
+
+}  // namespace
+
+MainWindowBehaviour::MainWindowBehaviour(MainWindowView& view, StoreOpener openStore)
+    : View(view), OpenStore(std::move(openStore)) {}
+
+void MainWindowBehaviour::RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    // Messages are 8-bit text; paths in them are in the file-name encoding.
+    View.ShowStandardErrorBox(StandardErrorText(NativeTextAsShown(error.what())));
+  }
+}
+
+void MainWindowBehaviour::RunCommand(const std::function<void()>& command) {
+  if (!PrintJobRunning())
+    RunHandler(command);
+}
+
+std::string MainWindowBehaviour::ReadRememberedDirectory(const std::string& defaultDirectory) {
+  const std::unique_ptr<SettingsStore> store = OpenStore();
+  return ReadDirectorySetting(*store, SettingKeyName, SettingValueName, defaultDirectory);
+}
+
+void MainWindowBehaviour::RememberDirectory(const std::string& directory) {
+  const std::unique_ptr<SettingsStore> store = OpenStore();
+  WriteDirectorySetting(*store, SettingKeyName, SettingValueName, directory);
+}
+
+void MainWindowBehaviour::FormCreate() {
+  RunHandler([this] {
+    View.ShowSplash();
+    View.SetTitle(WindowTitle);
+    SystemParameters.CalibrationDirectory =
+        ReadRememberedDirectory(DirectoryOfPath(View.ProgramPath()));
+  });
+}
+
+void MainWindowBehaviour::ShowEmptyState() {
+  View.SetLoadedFileCaption(EmptyCaption);
+  View.ClearReport();
+  LoadedFilePath.clear();
+  View.EnableReportCommands(false);
+}
+
+void MainWindowBehaviour::ShowFileNotFound(const std::string& path) {
+  View.ShowErrorBox("Error", NativeTextAsShown(FileNotFoundText(path)));
+}
+
+void MainWindowBehaviour::LoadButtonClick() {
+  RunCommand([this] {
+    ShowEmptyState();
+    if (const std::optional<std::string> chosen =
+            View.ChooseCalibrationFile(SystemParameters.CalibrationDirectory))
+      LoadFile(*chosen);
+  });
+}
+
+void MainWindowBehaviour::OpenFile(const std::string& path) {
+  RunCommand([this, &path] { LoadFile(path); });
+}
+
+void MainWindowBehaviour::LoadFile(const std::string& path) {
+  ShowEmptyState();
+  if (!IsPlainExistingFile(path)) {
+    ShowFileNotFound(path);
+    return;
+  }
+  if (NameChecked)
+    NameChecked(path);
+  SystemParameters.CalibrationDirectory = DirectoryOfPath(path);
+  RememberDirectory(SystemParameters.CalibrationDirectory);
+  View.SetLoadedFileCaption("File: " + NativeTextAsShown(FileNameOfPath(path)));
+  ShowCalibrationFile(path, View.ShowMaterialsChecked(), View.ReportLines());
+  LoadedFilePath = path;
+  View.EnableReportCommands(true);
+}
+
+void MainWindowBehaviour::PrintButtonClick() {
+  RunCommand([this] { View.PrintReport(View.ShownReportLines(), LoadedFilePath); });
+}
+
+void MainWindowBehaviour::DoneButtonClick() {
+  RunCommand([this] { View.CloseWindow(); });
+}
+
+bool MainWindowBehaviour::MayClose() const {
+  // The window stays while a print job is produced from its lines.
+  return !PrintJobRunning();
+}
+
+void MainWindowBehaviour::CompareActionExecute() {
+  RunCommand([this] {
+    if (LoadedFilePath.empty())
+      return;
+    // The fields of every line of a file's report, the material sections
+    // included; nothing, after the Load path's message, for a name it refuses.
+    const auto readFields =
+        [this](const std::string& path) -> std::optional<std::vector<ReportField>> {
+      if (!IsPlainExistingFile(path)) {
+        ShowFileNotFound(path);
+        return std::nullopt;
+      }
+      return ReportFields(ReadCalibrationFile(path).Record, true);
+    };
+    // The shown file is read anew, as the chosen one is: the view may hold
+    // only part of its report.
+    const std::string thisPath = LoadedFilePath;
+    const std::optional<std::string> otherPath =
+        View.ChooseCalibrationFile(SystemParameters.CalibrationDirectory);
+    if (!otherPath)
+      return;
+    const std::optional<std::vector<ReportField>> otherFields = readFields(*otherPath);
+    if (!otherFields)
+      return;
+    const std::optional<std::vector<ReportField>> thisFields = readFields(thisPath);
+    if (!thisFields)
+      return;
+    View.ShowComparison(thisPath, *otherPath, CompareFields(*thisFields, *otherFields));
+  });
+}
+
+void MainWindowBehaviour::ReloadActionExecute() {
+  RunCommand([this] {
+    if (!LoadedFilePath.empty())
+      LoadFile(std::string(LoadedFilePath));
+  });
+}
+
+void MainWindowBehaviour::FilesDropped(const std::vector<DroppedItem>& items) {
+  RunCommand([this, &items] {
+    const std::variant<std::string, DropRefusal> dropped = DroppedFile(items);
+    if (const auto* refusal = std::get_if<DropRefusal>(&dropped))
+      View.ShowStandardErrorBox(StandardErrorText(refusal->Message));
+    else
+      LoadFile(std::get<std::string>(dropped));
+  });
+}
