@@ -1,0 +1,60 @@
+// Trelvane for Windows: shows a spreader controller's calibration file as a
+// report, and prints it.
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/standard_error_text.h"
+#include "report/wide_text_win.h"
+#include "win/dialogs_win.h"
+#include "win/message_loop_win.h"
+#include "win/trelvane_form_win.h"
+
+namespace {
+
+// The program's arguments, UTF-8, without the program's own name.
+std::vector<std::string> ProgramArguments() {
+  std::vector<std::string> arguments;
+  int count = 0;
+  LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  for (int i = 1; wide != nullptr && i < count; ++i)
+    arguments.push_back(Utf8Text(wide[i]));
+  ::LocalFree(wide);
+  return arguments;
+}
+
+// The name as the file dialog would give it: a full path.
+std::string FullPath(const std::string& name) {
+  const std::wstring wide = WideText(name);
+  std::wstring full(::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+  if (full.empty())
+    return name;
+  full.resize(
+      ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+  return Utf8Text(full);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+  ::InitCommonControlsEx(&controls);
+
+  const std::vector<std::string> arguments = ProgramArguments();
+  TTrelvaneForm form;
+  form.Show();
+  // A file named on the command line, as a double-click on a calibration
+  // file names it, is loaded as if chosen with Load.
+  if (arguments.size() == 1)
+    form.OpenFile(FullPath(arguments.front()));
+  else if (arguments.size() > 1)
+    ShowErrorMessage(form.Handle, ApplicationTitle(),
+                     StandardErrorText("Only one calibration file can be opened at a time; " +
+                                       std::to_string(arguments.size()) + " were given"));
+  return RunMessageLoop();
+}

@@ -1,0 +1,338 @@
+#include "win/trelvane_form_win.h"
+
+#include <shellapi.h>
+
+#include <utility>
+
+#include "app/settings_store.h"
+#include "printing/print_command_flow.h"
+#include "report/wide_text_win.h"
+#include "win/compare_form_win.h"
+#include "win/dialogs_win.h"
+#include "win/form_units_win.h"
+#include "win/message_loop_win.h"
+#include "win/panel_win.h"
+#include "win/resource_ids.h"
+#include "win/splash_form_win.h"
+#include "win/windows_print_platform_win.h"
+
+namespace {
+
+constexpr wchar_t WindowClass[] = L"TTrelvaneForm";
+
+// The client area that gives the window its 600 by 400 outer size with a
+// standard frame; the controls are laid out for it.
+constexpr int InitialClientWidth = 592;
+constexpr int InitialClientHeight = 373;
+constexpr int BottomPanelHeight = 41;
+constexpr int MainPanelBorder = 5;
+constexpr int DoneButtonRightDistance = 5;
+constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD WindowExStyle = WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
+
+enum ControlId {
+  BottomPanelId = 100,
+  MainPanelId,
+  MemoId,
+  LoadButtonId,
+  PrintButtonId,
+  DoneButtonId,
+  LoadedFileLabelId,
+  ShowMaterialsCheckboxId,
+};
+
+// The window's outer size for its initial client area, also its minimum.
+SIZE InitialWindowSize() {
+  RECT frame = ScaledRect(0, 0, InitialClientWidth, InitialClientHeight);
+  ::AdjustWindowRectEx(&frame, WindowStyle, FALSE, WindowExStyle);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+HWND MakeButton(HWND parent, int id, const wchar_t* caption, const RECT& rect, DWORD kind) {
+  const HWND button = ::CreateWindowExW(
+      0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | kind, rect.left,
+      rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
+  ::SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
+  return button;
+}
+
+// Ctrl+K and F5 anywhere in the window, as in the report view's menu.
+HACCEL CreateShortcuts() {
+  ACCEL keys[] = {
+      {FVIRTKEY | FCONTROL, 'K', CompareCommand},
+      {FVIRTKEY, VK_F5, ReloadCommand},
+  };
+  return ::CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+}
+
+// After a dialog or box, the focus goes back where it was: the platform
+// does not always give it back by itself.
+class FocusKeeper {
+ public:
+  FocusKeeper() : Focus(::GetFocus()) {}
+  ~FocusKeeper() {
+    if (Focus != nullptr && ::IsWindow(Focus))
+      ::SetFocus(Focus);
+  }
+  FocusKeeper(const FocusKeeper&) = delete;
+  FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+ private:
+  HWND Focus;
+};
+
+}  // namespace
+
+TTrelvaneForm::TTrelvaneForm() : Behaviour(*this, MakeUserSettingsStore) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.hInstance = ::GetModuleHandleW(nullptr);
+  if (!::GetClassInfoExW(windowClass.hInstance, WindowClass, &windowClass)) {
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = WindowClass;
+    windowClass.hIcon = static_cast<HICON>(::LoadImageW(
+        windowClass.hInstance, MAKEINTRESOURCEW(IDI_TRELVANE), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    ::RegisterClassExW(&windowClass);
+  }
+  const SIZE size = InitialWindowSize();
+  Handle =
+      ::CreateWindowExW(WindowExStyle, WindowClass, L"", WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                        size.cx, size.cy, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+  CreateControls();
+  MemoList = std::make_unique<ReportViewLineList>(Memo);
+  Shortcuts = CreateShortcuts();
+  SetShortcuts(Handle, Shortcuts);
+  AddDialogKeyboardWindow(Handle);
+  Behaviour.FormCreate();
+}
+
+TTrelvaneForm::~TTrelvaneForm() {
+  if (Handle != nullptr)
+    ::DestroyWindow(Handle);
+  if (Shortcuts != nullptr)
+    ::DestroyAcceleratorTable(Shortcuts);
+}
+
+void TTrelvaneForm::CreateControls() {
+  // The bottom strip first: it comes first in the tab order.
+  BottomPanel = CreatePanel(Handle, BottomPanelId, RECT{}, {});
+  MainPanel = CreatePanel(Handle, MainPanelId, RECT{}, {});
+  LoadButton =
+      MakeButton(BottomPanel, LoadButtonId, L"&Load", ScaledRect(4, 8, 75, 25), BS_PUSHBUTTON);
+  PrintButton =
+      MakeButton(BottomPanel, PrintButtonId, L"&Print", ScaledRect(92, 8, 75, 25), BS_PUSHBUTTON);
+  DoneButton =
+      MakeButton(BottomPanel, DoneButtonId, L"&Done", ScaledRect(512, 8, 75, 25), BS_PUSHBUTTON);
+  ShowMaterialsCheckbox = MakeButton(BottomPanel, ShowMaterialsCheckboxId, L"Show Materials",
+                                     ScaledRect(392, 12, 97, 17), BS_AUTOCHECKBOX);
+  // Made last, so that it lies beneath the other controls of the strip: a
+  // long file name runs under the check box and the buttons, which keep their
+  // looks and their clicks.
+  LoadedFileLabel = CreateLabel(BottomPanel, LoadedFileLabelId, ScaledRect(184, 14, 0, 0), L"",
+                                SS_LEFTNOWORDWRAP);
+  SetLoadedFileCaption("File:");
+
+  MemoFont.Reset(::CreateFontW(-Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               FIXED_PITCH | FF_MODERN, L"Courier New"));
+  Memo = CreateReportView(MainPanel, MemoId, RECT{}, MemoFont.Get(), Handle);
+  LayOut();
+}
+
+void TTrelvaneForm::LayOut() {
+  RECT client{};
+  ::GetClientRect(Handle, &client);
+  const int bottomHeight = Scale(BottomPanelHeight);
+  const int border = Scale(MainPanelBorder);
+  const int mainHeight = client.bottom - bottomHeight > 0 ? client.bottom - bottomHeight : 0;
+  ::MoveWindow(BottomPanel, 0, mainHeight, client.right, bottomHeight, TRUE);
+  ::MoveWindow(MainPanel, 0, 0, client.right, mainHeight, TRUE);
+  ::MoveWindow(Memo, border, border, client.right - 2 * border, mainHeight - 2 * border, TRUE);
+  // Done keeps its distance from the right edge when the window is widened.
+  ::MoveWindow(DoneButton, client.right - Scale(DoneButtonRightDistance) - Scale(75), Scale(8),
+               Scale(75), Scale(25), TRUE);
+}
+
+void TTrelvaneForm::Show() {
+  const SIZE size = InitialWindowSize();
+  RECT work{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  ::SetWindowPos(Handle, nullptr, work.left + (work.right - work.left - size.cx) / 2,
+                 work.top + (work.bottom - work.top - size.cy) / 2, size.cx, size.cy, SWP_NOZORDER);
+  ::ShowWindow(Handle, SW_SHOW);
+  ::SetForegroundWindow(Handle);
+  ::SetFocus(LoadButton);
+}
+
+void TTrelvaneForm::OpenFile(const std::string& path) {
+  Behaviour.OpenFile(path);
+}
+
+LRESULT CALLBACK TTrelvaneForm::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form =
+        static_cast<TTrelvaneForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->Handle = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TTrelvaneForm*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr || form->Handle != window)
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  return form->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TTrelvaneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam));
+      return 0;
+    case WM_SIZE:
+      if (Memo != nullptr)
+        LayOut();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      const SIZE minimum = InitialWindowSize();
+      reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {minimum.cx, minimum.cy};
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (ShowHourGlassCursor())
+        return TRUE;
+      break;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
+    case WM_CLOSE:
+      // The close box ends the program as Done does, without a question.
+      if (Behaviour.MayClose())
+        ::DestroyWindow(Handle);
+      return 0;
+    case WM_DESTROY:
+      RemoveDialogKeyboardWindow(Handle);
+      ::SetWindowLongPtrW(Handle, GWLP_USERDATA, 0);
+      Handle = nullptr;
+      ::PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return ::DefWindowProcW(Handle, message, wParam, lParam);
+}
+
+void TTrelvaneForm::OnCommand(int id) {
+  switch (id) {
+    case LoadButtonId:
+      Behaviour.LoadButtonClick();
+      break;
+    case PrintButtonId:
+      Behaviour.PrintButtonClick();
+      break;
+    case DoneButtonId:
+      Behaviour.DoneButtonClick();
+      break;
+    case CopyCommand:
+      ::SendMessageW(Memo, WM_COPY, 0, 0);
+      break;
+    case SelectAllCommand:
+      ::SendMessageW(Memo, EM_SETSEL, 0, -1);
+      break;
+    case CompareCommand:
+      if (ReportCommandsEnabled)
+        Behaviour.CompareActionExecute();
+      break;
+    case ReloadCommand:
+      if (ReportCommandsEnabled)
+        Behaviour.ReloadActionExecute();
+      break;
+    default:  // Enter's OK and Escape's cancel: the window has neither button
+      break;
+  }
+}
+
+void TTrelvaneForm::OnDropFiles(HDROP drop) {
+  std::vector<DroppedItem> items;
+  const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::wstring name(::DragQueryFileW(drop, i, nullptr, 0), L'\0');
+    ::DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size() + 1));
+    const std::string path = Utf8Text(name);
+    items.push_back({true, path, path});
+  }
+  ::DragFinish(drop);
+  Behaviour.FilesDropped(items);
+}
+
+void TTrelvaneForm::ShowSplash() {
+  ::ShowSplash();
+}
+
+void TTrelvaneForm::SetTitle(const std::string& title) {
+  ::SetWindowTextW(Handle, WideText(title).c_str());
+}
+
+std::string TTrelvaneForm::ProgramPath() const {
+  return ProgramFilePath();
+}
+
+void TTrelvaneForm::SetLoadedFileCaption(const std::string& caption) {
+  // The label grows with its text and is never cut or wrapped.
+  const std::wstring text = WideText(caption);
+  const SIZE size = TextSize(FormFont(), text.c_str());
+  ::SetWindowTextW(LoadedFileLabel, text.c_str());
+  ::SetWindowPos(LoadedFileLabel, HWND_BOTTOM, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOACTIVATE);
+  ::InvalidateRect(BottomPanel, nullptr, TRUE);
+}
+
+void TTrelvaneForm::ClearReport() {
+  ::SetWindowTextW(Memo, L"");
+}
+
+LineList& TTrelvaneForm::ReportLines() {
+  return *MemoList;
+}
+
+std::vector<std::u32string> TTrelvaneForm::ShownReportLines() const {
+  return ReportViewLines(Memo);
+}
+
+bool TTrelvaneForm::ShowMaterialsChecked() const {
+  return ::SendMessageW(ShowMaterialsCheckbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TTrelvaneForm::EnableReportCommands(bool enabled) {
+  ReportCommandsEnabled = enabled;
+  EnableReportViewCommands(Memo, enabled);
+}
+
+std::optional<std::string> TTrelvaneForm::ChooseCalibrationFile(const std::string& directory) {
+  const FocusKeeper focus;
+  return ChooseFileToOpen(Handle, directory);
+}
+
+void TTrelvaneForm::ShowErrorBox(const std::string& caption, const std::string& text) {
+  const FocusKeeper focus;
+  ShowErrorMessage(::IsWindowVisible(Handle) ? Handle : nullptr, caption, text);
+}
+
+void TTrelvaneForm::ShowStandardErrorBox(const std::string& text) {
+  ShowErrorBox(ApplicationTitle(), text);
+}
+
+void TTrelvaneForm::PrintReport(const std::vector<std::u32string>& lines, const std::string&) {
+  const FocusKeeper focus;
+  WindowsPrintPlatform platform(Handle);
+  RunPrintCommand(platform, lines);
+}
+
+void TTrelvaneForm::ShowComparison(const std::string& thisPath, const std::string& otherPath,
+                                   std::vector<ComparedField> fields) {
+  TCompareForm::Show(Handle, thisPath, otherPath, std::move(fields));
+}
+
+void TTrelvaneForm::CloseWindow() {
+  ::SendMessageW(Handle, WM_CLOSE, 0, 0);
+}
