@@ -25,8 +25,8 @@ test_packages=(
   g++-mingw-w64-x86-64-posix googletest wine wine64
   # the Debian package and the checks of the package and its installed files
   dpkg-dev file desktop-file-utils appstream lintian
-  # the calibration file type as a desktop finds it
-  shared-mime-info xdg-utils libfile-mimeinfo-perl
+  # the calibration file type as a desktop finds it, the shell completion as bash loads it
+  shared-mime-info xdg-utils libfile-mimeinfo-perl bash-completion
 )
 
 # "run" leaves out the tests' packages; bench and fuzz add those that only
