@@ -1,4 +1,4 @@
-# make run   builds and starts Trelvane (installing what is missing)
+# make run   builds and starts Trelvane (installing what building and running need)
 # make test  builds and runs every test, the static checks (make lint), every test again
 #            under the address and undefined-behaviour sanitizers, then the Windows
 #            build's under Wine, then installs, runs and removes the Debian package
@@ -16,7 +16,8 @@ build: deps
 
 # Only the programs, without -Werror: a newer compiler's new warning must not
 # stop a first start.
-run: deps
+run:
+	scripts/install-deps.sh run
 	cmake --preset run
 	cmake --build --preset run
 	scripts/run.sh build/run

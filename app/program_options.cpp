@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
+#include "options/option_parsing.h"
+
 namespace {
+
+constexpr OptionSpec Options[] = {
+    {.Name = "help", .Letter = 'h'},
+    {.Name = "version"},
+};
 
 // Qt's own options, as QApplication, QGuiApplication and the X11 platform
 // read them: with one leading dash or two, some followed by a value.
@@ -35,38 +43,44 @@ bool StartsWithOneOf(std::string_view name, const std::array<std::string_view, N
 
 ProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
   ProgramOptions options;
-  bool optionsEnded = false;
-  const auto addFile = [&options](const std::string& name) {
-    if (options.File)
-      throw std::invalid_argument("extra operand '" + name + "': one FILE at most");
-    options.File = name;
-  };
+  // Qt's options are taken out first, spelled as Qt takes them: with one
+  // dash or two, never abbreviated. The rest is the program's own.
+  std::vector<std::string> ownArguments;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      addFile(argument);
+    if (argument == "--") {
+      ownArguments.insert(ownArguments.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                          arguments.end());
+      break;
+    }
+    if (argument.size() < 2 || argument[0] != '-') {
+      ownArguments.push_back(argument);
       continue;
     }
-    if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "--help") {
-      options.Help = true;
-    } else if (argument == "--version") {
-      options.Version = true;
+    const std::string_view name =
+        std::string_view(argument).substr(argument.starts_with("--") ? 2 : 1);
+    if (IsOneOf(name, QtFlags) || StartsWithOneOf(name, QtAssignedOptions)) {
+      options.QtArguments.push_back(argument);
+    } else if (IsOneOf(name, QtValueOptions)) {
+      options.QtArguments.push_back(argument);
+      if (i + 1 < arguments.size())
+        options.QtArguments.push_back(arguments[++i]);
     } else {
-      const std::string_view name =
-          std::string_view(argument).substr(argument.starts_with("--") ? 2 : 1);
-      if (IsOneOf(name, QtFlags) || StartsWithOneOf(name, QtAssignedOptions)) {
-        options.QtArguments.push_back(argument);
-      } else if (IsOneOf(name, QtValueOptions)) {
-        options.QtArguments.push_back(argument);
-        if (i + 1 < arguments.size())
-          options.QtArguments.push_back(arguments[++i]);
-      } else {
-        throw std::invalid_argument("unrecognized option '" + argument + "'");
-      }
+      ownArguments.push_back(argument);
     }
   }
+
+  const ParsedArguments parsed = ParseOptions(ownArguments, Options);
+  for (const GivenOption& option : parsed.Options) {
+    if (option.Name == "help")
+      options.Help = true;
+    else if (option.Name == "version")
+      options.Version = true;
+  }
+  if (parsed.Operands.size() > 1)
+    throw std::invalid_argument("extra operand '" + parsed.Operands[1] + "': one FILE at most");
+  if (!parsed.Operands.empty())
+    options.File = parsed.Operands.front();
   return options;
 }
 
@@ -76,7 +90,7 @@ const char* ProgramUsageText() {
          "print it. With FILE, that file is loaded once the greeting window is\n"
          "closed, as if it had been chosen with Load.\n"
          "\n"
-         "      --help     display this help and exit\n"
+         "  -h, --help     display this help and exit\n"
          "      --version  output version information and exit\n"
          "\n"
          "The Qt toolkit's own options (-platform, -style, -display and the\n"

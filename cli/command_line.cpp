@@ -1,24 +1,23 @@
 #include "cli/command_line.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "options/option_parsing.h"
 
 namespace {
 
-// The value of an option given as "--name=value" or as "--name value".
-bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& name,
-               std::string& value) {
-  const std::string& argument = arguments[i];
-  if (argument.rfind(name + "=", 0) == 0) {
-    value = argument.substr(name.size() + 1);
-    return true;
-  }
-  if (argument != name)
-    return false;
-  if (++i == arguments.size())
-    throw std::invalid_argument("option '" + name + "' requires an argument");
-  value = arguments[i];
-  return true;
-}
+constexpr OptionSpec Options[] = {
+    {.Name = "materials"},
+    {.Name = "format", .TakesValue = true},
+    {.Name = "raw"},
+    {.Name = "diff"},
+    {.Name = "check"},
+    {.Name = "pdf", .TakesValue = true},
+    {.Name = "page-size", .TakesValue = true},
+    {.Name = "help", .Letter = 'h'},
+    {.Name = "version"},
+};
 
 OutputFormat FormatNamed(const std::string& name) {
   if (name == "text")
@@ -71,37 +70,31 @@ void CheckCombination(const CommandLine& command, const GivenOptions& given) {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine command;
   GivenOptions given;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    std::string value;
-    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      command.Files.push_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "--materials") {
+  ParsedArguments parsed = ParseOptions(arguments, Options);
+  for (const GivenOption& option : parsed.Options) {
+    if (option.Name == "materials") {
       command.ShowMaterials = true;
-    } else if (argument == "--raw") {
+    } else if (option.Name == "raw") {
       command.Raw = true;
-    } else if (argument == "--diff") {
+    } else if (option.Name == "diff") {
       given.Diff = true;
-    } else if (argument == "--check") {
+    } else if (option.Name == "check") {
       given.Check = true;
-    } else if (argument == "--help" || argument == "-h") {
+    } else if (option.Name == "help") {
       command.Help = true;
-    } else if (argument == "--version") {
+    } else if (option.Name == "version") {
       command.Version = true;
-    } else if (TakeValue(arguments, i, "--format", value)) {
-      command.Format = FormatNamed(value);
+    } else if (option.Name == "format") {
+      command.Format = FormatNamed(option.Value);
       given.FormatGiven = true;
-    } else if (TakeValue(arguments, i, "--pdf", value)) {
-      given.PdfPath = value;
-    } else if (TakeValue(arguments, i, "--page-size", command.PageSize)) {
+    } else if (option.Name == "pdf") {
+      given.PdfPath = option.Value;
+    } else if (option.Name == "page-size") {
+      command.PageSize = option.Value;
       given.PageSizeGiven = true;
-    } else {
-      throw std::invalid_argument("unrecognized option '" + argument + "'");
     }
   }
+  command.Files = std::move(parsed.Operands);
   if (command.Help || command.Version)
     return command;
   command.Action = ChosenMode(given);

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
 # when any is missing. Safe to run again: it does nothing when all are there.
-#   scripts/install-deps.sh [bench] [fuzz]
+#   scripts/install-deps.sh [run] [bench] [fuzz]
+# With "run", only what building and starting the programs needs (make run).
 set -euo pipefail
 
-packages=(
-  # build
+# Building and running: the programs and their man pages, and the fonts
+# whose metrics match the report's fonts.
+run_packages=(
   cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libcups2-dev libfontconfig-dev
-  libgtest-dev
-  libbenchmark-dev nlohmann-json3-dev
-  # fonts whose metrics match the report's fonts; locales for the separator tests
-  fonts-liberation fonts-liberation2 locales
+  nlohmann-json3-dev help2man fonts-liberation fonts-liberation2
+)
+
+# Testing, and making and checking the Debian package.
+test_packages=(
+  # the tests and benchmarks; locales for the separator tests
+  libgtest-dev libbenchmark-dev locales
   # end-to-end and printing tests
   xvfb xdotool x11-utils xclip cups cups-client cups-filters printer-driver-cups-pdf
   poppler-utils imagemagick
@@ -18,20 +23,27 @@ packages=(
   libreoffice-calc-nogui sqlite3
   # the Windows build of the Qt-free parts, and Wine to run its tests
   g++-mingw-w64-x86-64-posix googletest wine wine64
-  # the man page, the Debian package and the checks of the package and its installed files
-  help2man dpkg-dev file desktop-file-utils appstream lintian
-  # the calibration file type as a desktop finds it
-  shared-mime-info xdg-utils libfile-mimeinfo-perl
+  # the Debian package and the checks of the package and its installed files
+  dpkg-dev file desktop-file-utils appstream lintian
+  # the calibration file type as a desktop finds it, the shell completion as bash loads it
+  shared-mime-info xdg-utils libfile-mimeinfo-perl bash-completion
 )
 
-# Only for `make bench` and `make fuzz`, which ask for them.
+# "run" leaves out the tests' packages; bench and fuzz add those that only
+# `make bench` and `make fuzz` need.
+packages=()
+run_only=no
 for group in "$@"; do
   case "$group" in
+    run) run_only=yes ;;
     bench) packages+=(hyperfine enscript paps ghostscript bc time libxdamage-dev libxtst-dev) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
+
+packages+=("${run_packages[@]}")
+[ "$run_only" = yes ] || packages+=("${test_packages[@]}")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -49,7 +61,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A German locale for the tests of the locale's date separator.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if [ "$run_only" = no ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8

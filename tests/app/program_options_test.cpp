@@ -33,6 +33,10 @@ TEST(ProgramOptions, SeparateTheProgramsOwnFromQtsOptions) {
       {{"route 7.cal"}, false, false, "route 7.cal", {}},
       {{"--help"}, true, false, std::nullopt, {}},
       {{"--version", "a.cal"}, false, true, "a.cal", {}},
+      // GNU's forms: a short option, a shortened long one, options after FILE.
+      {{"-h"}, true, false, std::nullopt, {}},
+      {{"a.cal", "--vers"}, false, true, "a.cal", {}},
+      {{"--he", "-platform", "offscreen"}, true, false, std::nullopt, {"-platform", "offscreen"}},
       // Qt's options keep their values, with one dash or two, also "=" forms.
       {{"-platform", "offscreen", "a.cal", "--style", "Fusion"},
        false,
@@ -64,8 +68,10 @@ TEST(ProgramOptions, RefuseWhatTheyCannotUnderstand) {
     std::string Message;
   } cases[] = {
       {{"--bogus"}, "unrecognized option '--bogus'"},
-      {{"-h"}, "unrecognized option '-h'"},
-      {{"-platform=offscreen"}, "unrecognized option '-platform=offscreen'"},
+      {{"--help=all"}, "option '--help' doesn't allow an argument"},
+      // Qt's options are spelled out; with one dash they are no long options.
+      {{"--plat", "offscreen"}, "unrecognized option '--plat'"},
+      {{"-platform=offscreen"}, "invalid option -- 'p'"},
       {{"a.cal", "b.cal"}, "extra operand 'b.cal': one FILE at most"},
   };
   for (const auto& c : cases) {
@@ -102,6 +108,7 @@ TEST(ProgramOptions, HelpVersionAndUsageErrorsNeedNoDisplay) {
     std::string Err;
   } cases[] = {
       {"exec \"$@\"", {"--help"}, 0, ProgramUsageText(), ""},
+      {"exec \"$@\"", {"-h"}, 0, ProgramUsageText(), ""},
       {"exec \"$@\"", {"--version"}, 0, VersionText("trelvane", TRELVANE_VERSION), ""},
       {"exec \"$@\"",
        {"--bogus", "a.cal"},

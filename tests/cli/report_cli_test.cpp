@@ -92,7 +92,10 @@ TEST_F(ReportCli, CommandLineHandling) {
     std::string Err;
   } cases[] = {
       {{"--help"}, 0, "Usage: trelvane-report [OPTION]... FILE...\n", ""},
+      {{"-h"}, 0, "Usage: trelvane-report [OPTION]... FILE...\n", ""},
       {{"--version"}, 0, "trelvane-report " TRELVANE_VERSION "\n", ""},
+      // A long option may be shortened as long as it names one option.
+      {{"--vers"}, 0, "trelvane-report " TRELVANE_VERSION "\n", ""},
       {{"--bogus", "x.cal"},
        2,
        "",
@@ -134,6 +137,11 @@ TEST_F(ReportCli, CommandLineHandling) {
       {{"--format", "xml", "x.cal"}, "invalid format 'xml' (text, json or csv)"},
       {{"--format"}, "option '--format' requires an argument"},
       {{"x.cal", "--pdf"}, "option '--pdf' requires an argument"},
+      {{"x.cal", "--form"}, "option '--format' requires an argument"},
+      {{"--p=out.pdf", "x.cal"},
+       "option '--p=out.pdf' is ambiguous; possibilities: '--pdf' '--page-size'"},
+      {{"--raw=yes", "x.cal"}, "option '--raw' doesn't allow an argument"},
+      {{"-x", "x.cal"}, "invalid option -- 'x'"},
       {{"--diff", "--check", "a.cal", "b.cal"}, "--diff cannot be combined with --check"},
       {{"--check", "--pdf=out.pdf", "a.cal"}, "--check cannot be combined with --pdf"},
       {{"--diff", "a.cal"}, "--diff needs a reference file and at least one file to compare"},
@@ -158,6 +166,8 @@ TEST_F(ReportCli, CommandLineHandling) {
   EXPECT_EQ(Report({"--format=text", "--raw", First}).Out, ComposedReport(First, false));
   EXPECT_EQ(Report({"--diff", "--materials", "--format", "text", First, First}).ExitCode, 0);
   EXPECT_EQ(Report({"--check", "--materials", Second}).ExitCode, 0);
+  // Shortened options, and options after the files.
+  EXPECT_EQ(Report({First, "--mat", "--form", "text", "--ra"}).Out, ComposedReport(First, true));
   // After "--" a name that starts with "-" is a file.
   const std::string dashed = Dir.Write("-dashed.cal", CalibrationBytes().Bytes);
   const std::filesystem::path previous = std::filesystem::current_path();

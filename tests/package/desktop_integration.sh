@@ -44,14 +44,17 @@ described=$(desk mimetype --brief --describe "$work/Route 7.cal")
 opener=$(desk xdg-mime query default "$type")
 [ "$opener" = "$(basename "$desktop")" ] || fail "a .cal file opens with '$opener'"
 
-# --- The metainfo. The one pedantic note left: the component ID has
+# --- The metainfo, also with its addresses fetched: one that does not
+# resolve is a warning. The one pedantic note left: the component ID has
 # capitals. It is also the desktop entry's and the icon's name, which the
 # program's windows carry, and capitals in the last part of such an ID are
 # common and accepted.
-appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
-  || { cat "$work/appstream.log" >&2; fail "appstreamcli validate: $metainfo"; }
-if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ': cid-contains-uppercase-letter '; then
-  fail "appstreamcli validate --pedantic has more to say about $metainfo"
-fi
+for net in --no-net ""; do
+  appstreamcli validate --pedantic ${net:+"$net"} "$metainfo" >"$work/appstream.log" 2>&1 \
+    || { cat "$work/appstream.log" >&2; fail "appstreamcli validate --pedantic $net: $metainfo"; }
+  if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ': cid-contains-uppercase-letter '; then
+    fail "appstreamcli validate --pedantic $net has more to say about $metainfo"
+  fi
+done
 grep -qF "<mediatype>$type</mediatype>" "$metainfo" || fail "the metainfo does not provide $type"
 echo "desktop integration: passed"

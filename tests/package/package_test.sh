@@ -110,9 +110,10 @@ module=$(printf '%s\n' "${files[@]}" | grep -x '/usr/lib/.*/trelvane/trelvane-pd
 desktop=/usr/share/applications/com.quenlow.Trelvane.desktop
 metainfo=/usr/share/metainfo/com.quenlow.Trelvane.metainfo.xml
 samples=/usr/share/trelvane/samples
+completions=/usr/share/bash-completion/completions
 for path in /usr/bin/trelvane /usr/bin/trelvane-report "$desktop" "$metainfo" \
   /usr/share/man/man1/trelvane.1.gz /usr/share/man/man1/trelvane-report.1.gz \
-  "$samples/route-7-plow.cal"; do
+  "$completions/trelvane" "$completions/trelvane-report" "$samples/route-7-plow.cal"; do
   [ -f "$path" ] || fail "not installed: $path"
 done
 
@@ -182,6 +183,12 @@ for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
 done
 [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon '$icon'"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+
+# --- The installed bash completion, loaded by bash-completion, completing
+# for the installed programs.
+"$here/bash_completion.sh" "$completions" /usr/bin/trelvane /usr/bin/trelvane-report \
+  >"$work/completion.log" 2>&1 \
+  || { cat "$work/completion.log" >&2; fail "the installed bash completion does not work"; }
 
 # --- trelvane-report as installed, in a clean environment away from the tree.
 cd "$work"
