@@ -12,14 +12,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// File names are given in the report's code page on Windows and should be
-// UTF-8 elsewhere; a byte that is not becomes U+FFFD when written.
+// File names are UTF-8 on every platform (from the wide command line on
+// Windows); a byte that is not becomes U+FFFD when written.
 std::string FileNameText(const std::string& path) {
-#ifdef _WIN32
-  return Windows1252ToUtf8(path);
-#else
   return path;
-#endif
 }
 
 std::string Dumped(const Json& value) {

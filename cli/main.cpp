@@ -7,6 +7,7 @@
 
 #include "cli/command_line.h"
 #include "cli/output_modes.h"
+#include "cli/program_arguments.h"
 #include "cli/program_output.h"
 #include "cli/standard_streams.h"
 #include "report/version_text.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   SetUpStandardStreams();
   CommandLine command;
   try {
-    command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    command = ParseCommandLine(ProgramArguments(argc, argv));
   } catch (const std::invalid_argument& error) {
     PrintError(error.what());
     std::fprintf(stderr, "Try '%s --help' for more information.\n", ProgramName);

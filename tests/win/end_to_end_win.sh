@@ -61,9 +61,12 @@ win() { winepath -w "$1" 2>/dev/null; }
 # The report as trelvane-report gives it, the Linux build's and the Windows
 # build's: the same bytes.
 expected_report() {
-  local native windows
+  local native windows argument arguments=()
   native=$("$native_report" "$@")
-  windows=$(wine "$report_exe" $(for f in "$@"; do [ "${f#-}" = "$f" ] && win "$f" || echo "$f"; done) </dev/null 2>/dev/null)
+  for argument in "$@"; do
+    if [ "${argument#-}" = "$argument" ]; then arguments+=("$(win "$argument")"); else arguments+=("$argument"); fi
+  done
+  windows=$(wine "$report_exe" "${arguments[@]}" </dev/null 2>/dev/null)
   [ "$native" = "$windows" ] || fail "trelvane-report.exe differs from the Linux build for $*"
   printf '%s\n' "$native"
 }
