@@ -3,7 +3,9 @@
 #            under the address and undefined-behaviour sanitizers, then the Windows
 #            build's under Wine, then installs, runs and removes the Debian package
 # make package  builds the Debian package, build/package/trelvane_<version>_<arch>.deb
-.PHONY: all deps build run test lint package bench fuzz clean
+# make windows  cross-builds the Windows programs with mingw-w64, and their installer
+#               and portable zip: build/windows/trelvane-<version>-setup.exe and -windows-x64.zip
+.PHONY: all deps build run test lint package windows bench fuzz clean
 
 all: build
 
@@ -40,6 +42,11 @@ package: deps
 	cmake --preset package
 	cmake --build --preset package
 
+windows:
+	scripts/install-deps.sh windows
+	cmake --preset mingw
+	cmake --build --preset mingw --target windows_package
+
 bench: deps
 	scripts/install-deps.sh bench
 	cmake --preset default
@@ -49,6 +56,9 @@ bench: deps
 	bench/cli_bench.sh build/default/cli/trelvane-report
 	bench/pdf_bench.sh build/default/cli/trelvane-report
 	bench/startup_bench.sh build/default
+	cmake --preset mingw
+	cmake --build --preset mingw --target trelvane minimal_window_win windows_package
+	bench/startup_win_bench.sh build/default build/mingw build/windows
 
 # make fuzz FUZZ_SECONDS=600 runs each fuzz target for ten minutes.
 FUZZ_SECONDS ?= 60

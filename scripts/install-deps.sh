@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
 # when any is missing. Safe to run again: it does nothing when all are there.
-#   scripts/install-deps.sh [run] [bench] [fuzz]
-# With "run", only what building and starting the programs needs (make run).
+#   scripts/install-deps.sh [run] [windows] [bench] [fuzz]
+# With "run", only what building and starting the programs needs (make run);
+# with "windows", only what cross-building the Windows programs and their
+# installer needs (make windows).
 set -euo pipefail
 
 # Building and running: the programs and their man pages, and the fonts
@@ -21,29 +23,38 @@ test_packages=(
   poppler-utils imagemagick
   # trelvane-report's CSV as a spreadsheet and a database read it
   libreoffice-calc-nogui sqlite3
-  # the Windows build of the Qt-free parts, and Wine to run its tests
-  g++-mingw-w64-x86-64-posix googletest wine wine64
+  # the Windows build, its installer, and Wine to run its tests
+  g++-mingw-w64-x86-64-posix googletest nsis wine wine64
   # the Debian package and the checks of the package and its installed files
   dpkg-dev file desktop-file-utils appstream lintian
   # the calibration file type as a desktop finds it, the shell completion as bash loads it
   shared-mime-info xdg-utils libfile-mimeinfo-perl bash-completion
 )
 
-# "run" leaves out the tests' packages; bench and fuzz add those that only
-# `make bench` and `make fuzz` need.
+# Cross-building the Windows programs and their installer; Wine runs what
+# the build runs.
+windows_packages=(
+  cmake ninja-build make g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev nsis wine wine64
+)
+
+# "run" and "windows" leave out the tests' packages; bench and fuzz add those
+# that only `make bench` and `make fuzz` need.
 packages=()
-run_only=no
+scope=all
 for group in "$@"; do
   case "$group" in
-    run) run_only=yes ;;
+    run | windows) scope=$group ;;
     bench) packages+=(hyperfine enscript paps ghostscript bc time libxdamage-dev libxtst-dev) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
 
-packages+=("${run_packages[@]}")
-[ "$run_only" = yes ] || packages+=("${test_packages[@]}")
+case "$scope" in
+  run) packages+=("${run_packages[@]}") ;;
+  windows) packages+=("${windows_packages[@]}") ;;
+  all) packages+=("${run_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -61,7 +72,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A German locale for the tests of the locale's date separator.
-if [ "$run_only" = no ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if [ "$scope" = all ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Qt-free parts for Windows (mingw-w64 cross build, preset mingw)
+# Builds the Windows programs and their installer (mingw-w64 cross build, preset mingw)
 # and runs their tests under Wine, headless, in a Wine prefix of its own that
 # is removed afterwards. Expects the native build (preset default) to exist:
 # one test compares the two builds' reports.

@@ -12,13 +12,15 @@
 
 #include "app/directory_setting.h"
 #include "app/settings_store.h"
+#include "report/wide_text_win.h"
 #include "tests/app/store_under_test.h"
 
 namespace {
 
 const std::string ValueName = "Calibration Directory";
 
-// A raw registry value: its type code and data.
+// A raw registry value: its type code and data, a string's as UTF-8 with
+// its terminating zero, as the program's texts are.
 struct RegistryValue {
   DWORD Type = REG_NONE;
   std::string Data;
@@ -29,7 +31,9 @@ class RegistryFixture final : public StoreFixture {
   RegistryFixture()
       : Name("TrelvaneTest-" + std::to_string(::GetCurrentProcessId()) + "-" +
              std::to_string(++Count)) {}
-  ~RegistryFixture() override { ::RegDeleteTreeA(HKEY_CURRENT_USER, ApplicationKey().c_str()); }
+  ~RegistryFixture() override {
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, WideText(ApplicationKey()).c_str());
+  }
   RegistryFixture(const RegistryFixture&) = delete;
   RegistryFixture& operator=(const RegistryFixture&) = delete;
 
@@ -72,9 +76,12 @@ class RegistryFixture final : public StoreFixture {
   std::string ApplicationKey() const { return "Software\\Quenlow\\" + Name; }
   std::string DirectoryKey() const { return ApplicationKey() + "\\directories"; }
 
+  static bool IsString(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ; }
+
   bool KeyExists(const std::string& subKey) const {
     HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, subKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, WideText(subKey).c_str(), 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
       return false;
     ::RegCloseKey(key);
     return true;
@@ -82,34 +89,40 @@ class RegistryFixture final : public StoreFixture {
 
   void SetRaw(const std::string& valueName, DWORD type, const std::string& data) {
     HKEY key = nullptr;
-    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, DirectoryKey().c_str(), 0, nullptr,
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, WideText(DirectoryKey()).c_str(), 0, nullptr,
                                 REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
-    EXPECT_EQ(::RegSetValueExA(key, valueName.c_str(), 0, type,
-                               reinterpret_cast<const BYTE*>(data.data()),
-                               static_cast<DWORD>(data.size())),
+    const std::wstring wide = WideText(data);
+    const auto* bytes = IsString(type) ? reinterpret_cast<const BYTE*>(wide.data())
+                                       : reinterpret_cast<const BYTE*>(data.data());
+    const std::size_t size = IsString(type) ? wide.size() * sizeof(wchar_t) : data.size();
+    EXPECT_EQ(::RegSetValueExW(key, WideText(valueName).c_str(), 0, type, bytes,
+                               static_cast<DWORD>(size)),
               ERROR_SUCCESS);
     ::RegCloseKey(key);
   }
 
   std::optional<RegistryValue> GetRaw(const std::string& valueName) const {
     HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, DirectoryKey().c_str(), 0, KEY_READ, &key) !=
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, WideText(DirectoryKey()).c_str(), 0, KEY_READ, &key) !=
         ERROR_SUCCESS)
       return std::nullopt;
     RegistryValue value;
+    const std::wstring name = WideText(valueName);
     DWORD size = 0;
-    LSTATUS status =
-        ::RegQueryValueExA(key, valueName.c_str(), nullptr, &value.Type, nullptr, &size);
+    LSTATUS status = ::RegQueryValueExW(key, name.c_str(), nullptr, &value.Type, nullptr, &size);
     if (status == ERROR_SUCCESS) {
       value.Data.resize(size);
-      status = ::RegQueryValueExA(key, valueName.c_str(), nullptr, &value.Type,
+      status = ::RegQueryValueExW(key, name.c_str(), nullptr, &value.Type,
                                   reinterpret_cast<BYTE*>(value.Data.data()), &size);
       value.Data.resize(size);
     }
     ::RegCloseKey(key);
     if (status != ERROR_SUCCESS)
       return std::nullopt;
+    if (IsString(value.Type))
+      value.Data = Utf8Text(std::wstring_view(reinterpret_cast<const wchar_t*>(value.Data.data()),
+                                              value.Data.size() / sizeof(wchar_t)));
     return value;
   }
 
@@ -162,6 +175,18 @@ TEST(UserRegistry, ADwordValueIsRefusedAndStaysUntilTheNextWrite) {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->Type, static_cast<DWORD>(REG_SZ));
   EXPECT_EQ(stored->Data, std::string("C:\\Cal\\") + '\0');
+}
+
+TEST(UserRegistry, ADirectoryOfAnyNameIsKeptWhole) {
+  // Beyond any code page: the registry's wide calls keep it.
+  const RegistryFixture registry;
+  const std::string directory = "C:\\\xD0\x9C\xD0\xB0\xD1\x80\xD1\x88\xD1\x80\xD1\x83\xD1\x82\\";
+  WriteDirectorySetting(registry.KeyName(), ValueName, directory);
+  EXPECT_EQ(ReadDirectorySetting(registry.KeyName(), ValueName, "C:\\Other\\"), directory);
+  const std::optional<RegistryValue> stored = registry.GetRaw(ValueName);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(stored->Data, directory + '\0');
 }
 
 }  // namespace

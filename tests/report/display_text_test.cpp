@@ -136,14 +136,9 @@ TEST(DisplayText, Utf8FromOutsideIsShownStrictlyWithoutControls) {
 }
 
 TEST(DisplayText, NativeTextIsShownInUtf8WithoutControls) {
-#ifdef _WIN32
-  // File names come in the report's code page.
-  EXPECT_EQ(NativeTextAsShown("M\xFCller\x80\x1B.cal"),
-            "M\xC3\xBCller\xE2\x82\xAC\xE2\x96\xA1.cal");
-#else
+  // File names are UTF-8 on every platform, on Windows from the wide calls.
   EXPECT_EQ(NativeTextAsShown("M\xC3\xBCller\xFC\x1B.cal"),
             "M\xC3\xBCller\xE2\x96\xA1\xE2\x96\xA1.cal");
-#endif
 }
 
 }  // namespace
