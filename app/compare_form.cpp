@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -77,6 +78,9 @@ TCompareForm::TCompareForm(QWidget* owner, const std::string& thisPath,
   layout->addWidget(DifferencesOnlyCheckbox);
   layout->addWidget(FieldTable, 1);
   connect(DifferencesOnlyCheckbox, &QCheckBox::toggled, this, &TCompareForm::ShowRows);
+  // Escape closes the window, as it closes a dialog.
+  auto* closing = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(closing, &QShortcut::activated, this, &QWidget::close);
   ShowRows();
 }
 

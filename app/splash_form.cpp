@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "app/form_font.h"
+#include "desktop/splash_notice.h"
 #include "qtsupport/transparent_picture.h"
 
 namespace {
@@ -38,10 +39,8 @@ QLabel* NewLabel(QWidget* parent, const char* name, QRect geometry, const QStrin
 }
 
 QString CopyrightNotice(const QFont& font) {
-  const QChar copyrightSign(0x00A9);
-  return QFontMetrics(font).inFont(copyrightSign)
-             ? QStringLiteral("Copyright %1 Quenlow. All rights reserved.").arg(copyrightSign)
-             : QStringLiteral("Copyright (c) Quenlow. All rights reserved.");
+  return QString::fromUtf8(QFontMetrics(font).inFont(QChar(0x00A9)) ? SplashNotice
+                                                                    : SplashNoticeWithoutSign);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -145,6 +146,21 @@ void TTrelvaneForm::CreateControls() {
   connect(LoadButton, &QPushButton::clicked, this, &TTrelvaneForm::LoadButtonClick);
   connect(PrintButton, &QPushButton::clicked, this, &TTrelvaneForm::PrintButtonClick);
   connect(DoneButton, &QPushButton::clicked, this, &TTrelvaneForm::DoneButtonClick);
+  // The keys people try first, beside the captions' Alt keys.
+  const auto alias = [this](QKeyCombination keys, void (TTrelvaneForm::*click)()) {
+    auto* shortcut = new QShortcut(QKeySequence(keys), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, click);
+  };
+  alias(Qt::CTRL | Qt::Key_O, &TTrelvaneForm::LoadButtonClick);
+  alias(Qt::CTRL | Qt::Key_P, &TTrelvaneForm::PrintButtonClick);
+  alias(Qt::CTRL | Qt::Key_Q, &TTrelvaneForm::DoneButtonClick);
+  // Names a screen reader says, without the captions' accelerator marks.
+  LoadButton->setAccessibleName(QStringLiteral("Load"));
+  PrintButton->setAccessibleName(QStringLiteral("Print"));
+  DoneButton->setAccessibleName(QStringLiteral("Done"));
+  ShowMaterialsCheckbox->setAccessibleName(QStringLiteral("Show Materials"));
+  Memo->setAccessibleName(QStringLiteral("Calibration report"));
 
   // The commands that have no button: in the report view's context menu, and
   // their shortcuts anywhere in the window. No menu bar, which would change

@@ -9,19 +9,7 @@
 #include "report/line_list.h"
 #include "report/path_text.h"
 #include "report/report_composition.h"
-#include "report/text_format.h"
-
-namespace {
-
-// One file's report: the truck's name, or the file's when the truck has none,
-// as line 1 shows it.
-std::u32string SingleReportTitle(const std::string& path, const CalibrationRecord& record) {
-  const std::string truckName = record.TruckName();
-  const std::string_view trimmed = TrimmedControlsView(truckName);
-  return DisplayText(trimmed.empty() ? ReportFileName(path) : std::string(trimmed));
-}
-
-}  // namespace
+#include "report/report_title.h"
 
 int WritePdf(const CommandLine& command) {
   ReportPdfRequest request{
@@ -36,7 +24,7 @@ int WritePdf(const CommandLine& command) {
       AddReportLines(file.Record, ReportFileName(path), FileTimeText(file.Modified),
                      command.ShowMaterials, lines);
       if (command.Files.size() == 1)
-        request.Title = SingleReportTitle(path, file.Record);
+        request.Title = ReportTitle(path, file.Record);
     } catch (const std::exception& error) {
       PrintError(error.what());
       complete = false;

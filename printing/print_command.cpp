@@ -25,6 +25,14 @@ std::optional<std::string> PdfFileOf(const QPrinter& printer) {
   return QFile::encodeName(printer.outputFileName()).toStdString();
 }
 
+void StartJobChoicesAfresh(QPrinter& printer) {
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
+  printer.setCopyCount(1);
+  printer.setCollateCopies(true);
+  printer.setPageOrder(QPrinter::FirstPageFirst);
+}
+
 // The Print command on Qt: Qt's print dialog, which also offers printing to
 // a PDF file, and the program's one printer object.
 class QtPrintPlatform final : public PrintPlatform {
@@ -33,8 +41,11 @@ class QtPrintPlatform final : public PrintPlatform {
 
   bool ConfirmPrinter() override {
     // Made on first use; the dialog opens preset to the printer and settings
-    // chosen last, and makes the ones chosen now current.
+    // chosen last, and makes the ones chosen now current. The job's own
+    // choices start afresh: a Print prints the whole report, once, in order,
+    // unless the user asks otherwise this time.
     Printer.emplace(ThePrinterObject());
+    StartJobChoicesAfresh(Printer->Printer);
     const QString proposedPdf = CalibrationPath.empty()
                                     ? QString()
                                     : QFile::decodeName(ProposedPdfPath(CalibrationPath).c_str());

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <string>
@@ -44,6 +45,8 @@ std::string FullPath(const std::string& name) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   ::InitCommonControlsEx(&controls);
+  // The common dialogs and the accessibility service want the thread's COM.
+  const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
   const std::vector<std::string> arguments = ProgramArguments();
   TTrelvaneForm form;
@@ -56,5 +59,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ShowErrorMessage(form.Handle, ApplicationTitle(),
                      StandardErrorText("Only one calibration file can be opened at a time; " +
                                        std::to_string(arguments.size()) + " were given"));
-  return RunMessageLoop();
+  const int status = RunMessageLoop();
+  if (SUCCEEDED(com))
+    ::CoUninitialize();
+  return status;
 }

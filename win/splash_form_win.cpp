@@ -1,11 +1,11 @@
 #include "win/splash_form_win.h"
 
+#include "desktop/splash_notice.h"
+#include "report/wide_text_win.h"
 #include "win/form_units_win.h"
 #include "win/panel_win.h"
 #include "win/resource_ids.h"
 #include "winsupport/scoped_win.h"
-
-const wchar_t* const SplashNotice = L"Copyright \u00A9 2026 Quenlow. All rights reserved.";
 
 namespace {
 
@@ -47,8 +47,8 @@ void CreateControls(TSplashForm& form, const SplashResources& resources) {
   for (const HWND title : {form.Label4, form.Label1})
     ::SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(resources.TitleFont.Get()), FALSE);
   form.Label2 = CreateLabel(form.Panel1, Label2Id, ScaledRect(2, 272, 336, 13), L"v2.0", centred);
-  form.Label3 =
-      CreateLabel(form.Panel1, Label3Id, ScaledRect(2, 288, 336, 13), SplashNotice, centred);
+  form.Label3 = CreateLabel(form.Panel1, Label3Id, ScaledRect(2, 288, 336, 13),
+                            WideText(SplashNotice).c_str(), centred);
   form.ButtonPanel = CreatePanel(form.Panel1, ButtonPanelId, ScaledRect(2, 302, 336, 41), {});
   const RECT ok = ScaledRect(132, 8, 75, 25);
   form.OKButton = ::CreateWindowExW(

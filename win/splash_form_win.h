@@ -22,6 +22,3 @@ struct TSplashForm {
 // Shows the splash window modally and returns once the user has dismissed it
 // and it has been destroyed.
 void ShowSplash();
-
-// The owner's notice on the splash window: the copyright line of the licence.
-extern const wchar_t* const SplashNotice;

@@ -1,5 +1,6 @@
 #include "win/trelvane_form_win.h"
 
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <utility>
@@ -57,13 +58,28 @@ HWND MakeButton(HWND parent, int id, const wchar_t* caption, const RECT& rect, D
   return button;
 }
 
-// Ctrl+K and F5 anywhere in the window, as in the report view's menu.
+// Ctrl+K and F5 anywhere in the window, as in the report view's menu; and
+// the keys people try first for Load, Print and Done, beside the captions'
+// Alt keys.
 HACCEL CreateShortcuts() {
   ACCEL keys[] = {
-      {FVIRTKEY | FCONTROL, 'K', CompareCommand},
-      {FVIRTKEY, VK_F5, ReloadCommand},
+      {FVIRTKEY | FCONTROL, 'K', CompareCommand}, {FVIRTKEY, VK_F5, ReloadCommand},
+      {FVIRTKEY | FCONTROL, 'O', LoadButtonId},   {FVIRTKEY | FCONTROL, 'P', PrintButtonId},
+      {FVIRTKEY | FCONTROL, 'Q', DoneButtonId},
   };
   return ::CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+}
+
+// The name a screen reader says for a control that has no caption of its
+// own. Without the accessibility service the control keeps what it had.
+void SetAccessibleName(HWND control, const wchar_t* name) {
+  IAccPropServices* services = nullptr;
+  if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&services))))
+    return;
+  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                           name);
+  services->Release();
 }
 
 // After a dialog or box, the focus goes back where it was: the platform
@@ -139,6 +155,7 @@ void TTrelvaneForm::CreateControls() {
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                FIXED_PITCH | FF_MODERN, L"Courier New"));
   Memo = CreateReportView(MainPanel, MemoId, RECT{}, MemoFont.Get(), Handle);
+  SetAccessibleName(Memo, L"Calibration report");
   LayOut();
 }
 

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
@@ -289,6 +290,47 @@ TEST_F(DesktopCommands, ADropOfOneLocalFileLoadsItAndOtherDropsAreRefused) {
   EXPECT_FALSE(Drop(*form, text));
 }
 
+TEST_F(DesktopCommands, CtrlOPAndQLoadPrintAndEndAndTheControlsHaveNames) {
+  const auto form = StartWithReport(ThisFile);
+  Activate(*form);
+  const struct {
+    Qt::Key Key;
+    QString Dialog;  // the dialog the key brings up, cancelled; none: the window ends
+  } keys[] = {
+      {Qt::Key_O, QStringLiteral("open")},
+      {Qt::Key_P, QStringLiteral("print")},
+      {Qt::Key_Q, QString()},
+  };
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.Dialog.toStdString());
+    QString dialog;
+    if (key.Key == Qt::Key_P) {
+      WhenModal([&dialog](QWidget* modal) {
+        if (qobject_cast<QPrintDialog*>(modal) != nullptr)
+          dialog = QStringLiteral("print");
+        static_cast<QDialog*>(modal)->reject();
+      });
+    } else if (!key.Dialog.isEmpty()) {
+      CancelNextFileDialog(dialog);
+    }
+    // Wherever the focus is in the window: here in the view.
+    Activate(*form);
+    QTest::keyClick(form->Memo, key.Key, Qt::ControlModifier);
+    EXPECT_EQ(dialog, key.Dialog);
+    if (key.Key == Qt::Key_O)  // Load empties the view; the next key prints a report
+      form->LoadFile(ThisFile);
+  }
+  EXPECT_FALSE(form->isVisible());
+
+  const std::pair<const QWidget*, const char*> names[] = {
+      {form->LoadButton, "Load"},         {form->PrintButton, "Print"},
+      {form->DoneButton, "Done"},         {form->ShowMaterialsCheckbox, "Show Materials"},
+      {form->Memo, "Calibration report"},
+  };
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(control->accessibleName(), QString::fromLatin1(name));
+}
+
 TEST_F(DesktopCommands, CompareShowsEveryFieldOfBothFilesAndMarksTheDifferences) {
   // The materials are compared although the view shows none.
   const auto form = StartWithReport(ThisFile);
@@ -299,6 +341,7 @@ TEST_F(DesktopCommands, CompareShowsEveryFieldOfBothFilesAndMarksTheDifferences)
   EXPECT_TRUE(compare->isWindow());
   EXPECT_TRUE(compare->isVisible());
   EXPECT_EQ(compare->windowTitle(), QStringLiteral("Compare: a.cal \u2013 b.cal (3 differences)"));
+  QPointer<TCompareForm> escaped = compare;
   QTableWidget& table = *compare->FieldTable;
   QStringList headings;
   for (int column = 0; column < table.columnCount(); ++column)
@@ -355,6 +398,12 @@ TEST_F(DesktopCommands, CompareShowsEveryFieldOfBothFilesAndMarksTheDifferences)
     copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
   }
+
+  // Escape closes the window, as it closes a dialog.
+  Activate(*compare);
+  QTest::keyClick(&table, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(escaped.isNull());
 }
 
 TEST_F(DesktopCommands, CompareRefusesFilesAsLoadDoesAndItsWindowsCloseWithTheMainWindow) {

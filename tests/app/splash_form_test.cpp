@@ -90,7 +90,7 @@ TEST(SplashForm, ControlsInTheirPlacesWithTheirTexts) {
   EXPECT_EQ(form.Label4->text(), QStringLiteral("Dezezuvo"));
   EXPECT_EQ(form.Label1->text(), QStringLiteral("Trelvane"));
   EXPECT_EQ(form.Label2->text(), QStringLiteral("v2.0"));
-  EXPECT_EQ(form.Label3->text(), QStringLiteral("Copyright \u00A9 Quenlow. All rights reserved."));
+  EXPECT_EQ(form.Label3->text(), QStringLiteral("Copyright \u00A9 2026 The Trelvane developers"));
   EXPECT_EQ(form.OKButton->text(), QStringLiteral("OK"));
   EXPECT_TRUE(form.OKButton->isDefault());
   for (const QLabel* label : {form.Label1, form.Label2, form.Label3, form.Label4})

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/system_parameters.h"
 #include "desktop/main_window_behaviour.h"
 #include "desktop/main_window_view.h"
+#include "desktop/splash_notice.h"
 #include "printing/print_command_flow.h"
 #include "report/line_list.h"
 #include "report/path_text.h"
@@ -250,6 +252,16 @@ TEST_F(MainWindowBehaviourTest, CommandsThatArriveDuringAPrintJobAreIgnored) {
   EXPECT_TRUE(Behaviour.MayClose());
   Behaviour.DoneButtonClick();
   EXPECT_EQ(View.Log, std::vector<std::string>{"close"});
+}
+
+TEST(SplashNotice, IsTheCopyrightLineOfTheLicence) {
+  std::ifstream licence(LICENSE_FILE);
+  std::string line;
+  while (std::getline(licence, line) && !line.starts_with("Copyright"))
+    continue;
+  EXPECT_EQ(line, SplashNoticeWithoutSign);
+  EXPECT_EQ(std::string(SplashNotice),
+            "Copyright \u00A9" + line.substr(std::string("Copyright (c)").size()));
 }
 
 }  // namespace

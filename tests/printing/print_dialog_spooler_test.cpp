@@ -183,6 +183,26 @@ TEST_F(PrintDialogSpooler, TheQueueGetsTheChosenPagesAndTheSpoolerTheChosenCopie
   EXPECT_FALSE(QFileInfo::exists(Output));
 }
 
+TEST_F(PrintDialogSpooler, EachPrintStartsWithTheWholeReportOnceInOrder) {
+  const QStringList lines = NumberedLines();
+  const QStringList laidOut = PrintedPages(lines, {});
+  ASSERT_EQ(laidOut.size(), 3);
+  EXPECT_EQ(
+      PageNumbersAmong(
+          PrintedPages(
+              lines, {.FromPage = 2, .ToPage = 3, .Reverse = true, .Copies = 2, .Collate = false}),
+          laidOut),
+      (std::vector<int>{3, 3, 2, 2}));
+  // The next Print taken as the dialog opens, as with Enter: the choices of
+  // the job before do not come back hidden under "Options".
+  QFile::remove(Output);
+  WhenModal([](QWidget* dialog) { ClickPrint(dialog); });
+  PrintReport(ToU32Lines(lines));
+  ASSERT_TRUE(WaitForOutput(Output));
+  EXPECT_EQ(PageNumbersAmong(PdfPageTexts(Output), laidOut), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(JobAttributes(LastJob()).count(QStringLiteral("copies")), 0u);
+}
+
 TEST_F(PrintDialogSpooler, ThePrinterPropertiesReachTheQueue) {
   const QStringList lines = NumberedLines();
   const QStringList sheets = PrintedPages(lines, {.PagesPerSheet = 2, .JobPriority = 80});

@@ -164,9 +164,9 @@ xdotool windowfocus --sync "$main" key alt+d
 finish
 
 # --- A second start opens the dialog in the remembered directory: the bare
-# name finds the file.
+# name finds the file. Ctrl+O loads as Alt+L does.
 start
-xdotool windowfocus --sync "$main" key alt+l
+xdotool windowfocus --sync "$main" key ctrl+o
 answer_file_dialog Open "route-7-plow.cal" || fail "Load brought up no Open dialog"
 expect_view "$(expected_report "$cal")" "the second start did not open the dialog in the remembered directory"
 
@@ -208,9 +208,10 @@ pages=$(wine "$probe" pages CAPTURE "$(win "$work/view.txt")" </dev/null 2>/dev/
 [ "$(pdfinfo "$capture" | awk '/^Pages:/ { print $2 }')" = "$pages" ] || fail "the job does not have the $pages pages of the layout"
 
 # A queue that refuses jobs: the Linux program's words, and nothing printed.
+# Ctrl+P prints as Alt+P does.
 rm -f "$capture"
 cupsreject CAPTURE
-xdotool windowfocus --sync "$main" key alt+p
+xdotool windowfocus --sync "$main" key ctrl+p
 setup=$(window '^Print Setup$') || fail "Print brought up no printer set-up dialog"
 xdotool windowfocus --sync "$setup" key Return
 expect_box trelvane "The printer CAPTURE is not accepting jobs."
@@ -230,6 +231,7 @@ cp "$cal" "$unicode"
 start "$(win "$unicode")"
 expect_view "$(expected_report "$unicode")" "the file named on the command line was not loaded"
 grep -qF '"File: Маршрут 7.cal"' <<<"$(layout "Trelvane v2.0")" || fail "the label does not name the file"
-xdotool windowfocus --sync "$main" key alt+d
+# Ctrl+Q ends the program as Done does.
+xdotool windowfocus --sync "$main" key ctrl+q
 finish
 echo "end to end, Windows: passed"
