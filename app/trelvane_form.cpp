@@ -25,11 +25,13 @@
 
 #include "app/compare_form.h"
 #include "app/form_font.h"
+#include "app/memo_line_list.h"
 #include "app/report_memo.h"
 #include "app/save_pdf_command.h"
 #include "app/settings_store.h"
 #include "app/splash_form.h"
 #include "app/trelvane_application.h"
+#include "desktop/main_window_view.h"
 #include "printing/print_command.h"
 #include "qtsupport/u32_text.h"
 
@@ -73,11 +75,68 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* nam
 
 }  // namespace
 
+class TTrelvaneForm::FormView final : public MainWindowView {
+ public:
+  explicit FormView(TTrelvaneForm& form) : Form(form) {}
+
+  void ShowSplash() override { ::ShowSplash(); }
+  void SetTitle(const std::string& title) override {
+    Form.setWindowTitle(QString::fromStdString(title));
+  }
+  std::string ProgramPath() const override {
+    return LocalPath(QCoreApplication::applicationFilePath());
+  }
+  void SetLoadedFileCaption(const std::string& caption) override {
+    Form.ShowLoadedFileName(QString::fromStdString(caption));
+  }
+  void ClearReport() override { Form.Memo->clear(); }
+  LineList& ReportLines() override {
+    if (!MemoList)
+      MemoList.emplace(*Form.Memo);
+    return *MemoList;
+  }
+  std::vector<std::u32string> ShownReportLines() const override {
+    return ToU32Lines(MemoLines(*Form.Memo));
+  }
+  bool ShowMaterialsChecked() const override { return Form.ShowMaterialsCheckbox->isChecked(); }
+  void EnableReportCommands(bool enabled) override {
+    for (QAction* action : {Form.CompareAction, Form.SavePdfAction, Form.ReloadAction})
+      action->setEnabled(enabled);
+  }
+  std::optional<std::string> ChooseCalibrationFile(const std::string& directory) override {
+    const std::optional<QString> chosen =
+        Form.ChooseFile(&Form, QFile::decodeName(directory.c_str()));
+    return chosen ? std::optional(LocalPath(*chosen)) : std::nullopt;
+  }
+  void ShowErrorBox(const std::string& caption, const std::string& text) override {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+  void ShowStandardErrorBox(const std::string& text) override {
+    ::ShowStandardErrorBox(QString::fromStdString(text));
+  }
+  void PrintReport(const std::vector<std::u32string>& lines,
+                   const std::string& calibrationPath) override {
+    ::PrintReport(lines, calibrationPath);
+  }
+  void ShowComparison(const std::string& thisPath, const std::string& otherPath,
+                      std::vector<ComparedField> fields) override {
+    (new TCompareForm(&Form, thisPath, otherPath, std::move(fields)))->show();
+  }
+  void CloseWindow() override { Form.close(); }
+
+ private:
+  TTrelvaneForm& Form;
+  std::optional<MemoLineList> MemoList;  // the report view as a line list
+};
+
 TTrelvaneForm::TTrelvaneForm(FileChooser chooseFile)
-    : Behaviour(*this, MakeUserSettingsStore),
+    : View(std::make_unique<FormView>(*this)),
+      Behaviour(*View, MakeUserSettingsStore),
       ChooseFile(chooseFile ? std::move(chooseFile) : FileChooser(::ChooseCalibrationFile)) {
   CreateControls();
-  MemoList = std::make_unique<MemoLineList>(*Memo);
   Behaviour.FormCreate();
   // The view's face is loaded once the splash is up: finding a face costs
   // start-up time that the splash need not wait for.
@@ -184,6 +243,8 @@ void TTrelvaneForm::CreateControls() {
                          &TTrelvaneForm::ReloadActionExecute);
 }
 
+TTrelvaneForm::~TTrelvaneForm() = default;
+
 void TTrelvaneForm::FormCreate() {
   Behaviour.FormCreate();
 }
@@ -214,7 +275,7 @@ void TTrelvaneForm::CompareActionExecute() {
 
 void TTrelvaneForm::SavePdfActionExecute() {
   Behaviour.RunCommand(
-      [this] { SaveReportAsPdf(this, ShownReportLines(), Behaviour.LoadedFile()); });
+      [this] { SaveReportAsPdf(this, View->ShownReportLines(), Behaviour.LoadedFile()); });
 }
 
 void TTrelvaneForm::ReloadActionExecute() {
@@ -287,74 +348,4 @@ void TTrelvaneForm::showEvent(QShowEvent* event) {
   // Without a window manager nothing else would give the window the keyboard.
   activateWindow();
   raise();
-}
-
-void TTrelvaneForm::ShowSplash() {
-  ::ShowSplash();
-}
-
-void TTrelvaneForm::SetTitle(const std::string& title) {
-  setWindowTitle(QString::fromStdString(title));
-}
-
-std::string TTrelvaneForm::ProgramPath() const {
-  return LocalPath(QCoreApplication::applicationFilePath());
-}
-
-void TTrelvaneForm::SetLoadedFileCaption(const std::string& caption) {
-  ShowLoadedFileName(QString::fromStdString(caption));
-}
-
-void TTrelvaneForm::ClearReport() {
-  Memo->clear();
-}
-
-LineList& TTrelvaneForm::ReportLines() {
-  return *MemoList;
-}
-
-std::vector<std::u32string> TTrelvaneForm::ShownReportLines() const {
-  return ToU32Lines(MemoLines(*Memo));
-}
-
-bool TTrelvaneForm::ShowMaterialsChecked() const {
-  return ShowMaterialsCheckbox->isChecked();
-}
-
-void TTrelvaneForm::EnableReportCommands(bool enabled) {
-  for (QAction* action : {CompareAction, SavePdfAction, ReloadAction})
-    action->setEnabled(enabled);
-}
-
-std::optional<std::string> TTrelvaneForm::ChooseCalibrationFile(const std::string& directory) {
-  const std::optional<QString> chosen = ChooseFile(this, QFile::decodeName(directory.c_str()));
-  if (!chosen)
-    return std::nullopt;
-  return LocalPath(*chosen);
-}
-
-void TTrelvaneForm::ShowErrorBox(const std::string& caption, const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
-                  QString::fromStdString(text), QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
-
-void TTrelvaneForm::ShowStandardErrorBox(const std::string& text) {
-  ::ShowStandardErrorBox(QString::fromStdString(text));
-}
-
-void TTrelvaneForm::PrintReport(const std::vector<std::u32string>& lines,
-                                const std::string& calibrationPath) {
-  ::PrintReport(lines, calibrationPath);
-}
-
-void TTrelvaneForm::ShowComparison(const std::string& thisPath, const std::string& otherPath,
-                                   std::vector<ComparedField> fields) {
-  auto* compare = new TCompareForm(this, thisPath, otherPath, std::move(fields));
-  compare->show();
-}
-
-void TTrelvaneForm::CloseWindow() {
-  close();
 }

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/memo_line_list.h"
 #include "desktop/main_window_behaviour.h"
-#include "desktop/main_window_view.h"
 
 class QAction;
 class QCheckBox;
@@ -25,9 +23,12 @@ class QPushButton;
 // Reload. A calibration file dropped on the window is loaded. What the
 // commands do is the shared behaviour's; the window creates the controls and
 // forwards their events.
-class TTrelvaneForm : public QWidget, private MainWindowView {
+class TTrelvaneForm : public QWidget {
   Q_OBJECT
 
+  // The view the shared behaviour drives: this window's controls and dialogs.
+  class FormView;
+  std::unique_ptr<FormView> View;
   MainWindowBehaviour Behaviour;
 
  public:
@@ -38,6 +39,7 @@ class TTrelvaneForm : public QWidget, private MainWindowView {
 
   // Runs FormCreate, which shows the splash window first.
   explicit TTrelvaneForm(FileChooser chooseFile = {});
+  ~TTrelvaneForm() override;
 
   QFrame* BottomPanel;
   QFrame* MainPanel;
@@ -87,27 +89,7 @@ class TTrelvaneForm : public QWidget, private MainWindowView {
   void CreateControls();
   void ShowLoadedFileName(const QString& caption);
 
-  // The view the shared behaviour drives.
-  void ShowSplash() override;
-  void SetTitle(const std::string& title) override;
-  std::string ProgramPath() const override;
-  void SetLoadedFileCaption(const std::string& caption) override;
-  void ClearReport() override;
-  LineList& ReportLines() override;
-  std::vector<std::u32string> ShownReportLines() const override;
-  bool ShowMaterialsChecked() const override;
-  void EnableReportCommands(bool enabled) override;
-  std::optional<std::string> ChooseCalibrationFile(const std::string& directory) override;
-  void ShowErrorBox(const std::string& caption, const std::string& text) override;
-  void ShowStandardErrorBox(const std::string& text) override;
-  void PrintReport(const std::vector<std::u32string>& lines,
-                   const std::string& calibrationPath) override;
-  void ShowComparison(const std::string& thisPath, const std::string& otherPath,
-                      std::vector<ComparedField> fields) override;
-  void CloseWindow() override;
-
   FileChooser ChooseFile;
-  std::unique_ptr<MemoLineList> MemoList;  // the report view as a line list
   bool ShownBefore = false;
 };
 

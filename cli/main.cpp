@@ -7,7 +7,7 @@
 
 #include "cli/command_line.h"
 #include "cli/output_modes.h"
-#include "cli/program_arguments.h"
+#include "options/program_arguments.h"
 #include "cli/program_output.h"
 #include "cli/standard_streams.h"
 #include "report/version_text.h"

@@ -5,29 +5,18 @@
 
 #include <commctrl.h>
 #include <objbase.h>
-#include <shellapi.h>
 
 #include <string>
 #include <vector>
 
 #include "desktop/standard_error_text.h"
+#include "options/program_arguments.h"
 #include "report/wide_text_win.h"
 #include "win/dialogs_win.h"
 #include "win/message_loop_win.h"
 #include "win/trelvane_form_win.h"
 
 namespace {
-
-// The program's arguments, UTF-8, without the program's own name.
-std::vector<std::string> ProgramArguments() {
-  std::vector<std::string> arguments;
-  int count = 0;
-  LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  for (int i = 1; wide != nullptr && i < count; ++i)
-    arguments.push_back(Utf8Text(wide[i]));
-  ::LocalFree(wide);
-  return arguments;
-}
 
 // The name as the file dialog would give it: a full path.
 std::string FullPath(const std::string& name) {
@@ -48,7 +37,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // The common dialogs and the accessibility service want the thread's COM.
   const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
-  const std::vector<std::string> arguments = ProgramArguments();
+  // Read from the wide command line; wWinMain has no argv of its own.
+  const std::vector<std::string> arguments = ProgramArguments(0, nullptr);
   TTrelvaneForm form;
   form.Show();
   // A file named on the command line, as a double-click on a calibration

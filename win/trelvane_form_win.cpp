@@ -3,9 +3,12 @@
 #include <oleacc.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/settings_store.h"
+#include "desktop/main_window_view.h"
 #include "printing/print_command_flow.h"
 #include "report/wide_text_win.h"
 #include "win/compare_form_win.h"
@@ -13,6 +16,7 @@
 #include "win/form_units_win.h"
 #include "win/message_loop_win.h"
 #include "win/panel_win.h"
+#include "win/report_view_win.h"
 #include "win/resource_ids.h"
 #include "win/splash_form_win.h"
 #include "win/windows_print_platform_win.h"
@@ -100,7 +104,69 @@ class FocusKeeper {
 
 }  // namespace
 
-TTrelvaneForm::TTrelvaneForm() : Behaviour(*this, MakeUserSettingsStore) {
+class TTrelvaneForm::FormView final : public MainWindowView {
+  TTrelvaneForm& Form;
+  std::optional<ReportViewLineList> MemoList;  // the report view as a line list
+
+ public:
+  explicit FormView(TTrelvaneForm& form) : Form(form) {}
+
+  std::string ProgramPath() const override { return ProgramFilePath(); }
+  void ShowSplash() override { ::ShowSplash(); }
+  void SetTitle(const std::string& title) override {
+    ::SetWindowTextW(Form.Handle, WideText(title).c_str());
+  }
+  void SetLoadedFileCaption(const std::string& caption) override {
+    // The label grows with its text and is never cut or wrapped.
+    const std::wstring text = WideText(caption);
+    const SIZE size = TextSize(FormFont(), text.c_str());
+    ::SetWindowTextW(Form.LoadedFileLabel, text.c_str());
+    ::SetWindowPos(Form.LoadedFileLabel, HWND_BOTTOM, 0, 0, size.cx, size.cy,
+                   SWP_NOMOVE | SWP_NOACTIVATE);
+    ::InvalidateRect(Form.BottomPanel, nullptr, TRUE);
+  }
+  void ClearReport() override { ::SetWindowTextW(Form.Memo, L""); }
+  LineList& ReportLines() override {
+    if (!MemoList)
+      MemoList.emplace(Form.Memo);
+    return *MemoList;
+  }
+  std::vector<std::u32string> ShownReportLines() const override {
+    return ReportViewLines(Form.Memo);
+  }
+  bool ShowMaterialsChecked() const override {
+    return ::SendMessageW(Form.ShowMaterialsCheckbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+  void EnableReportCommands(bool enabled) override {
+    Form.ReportCommandsEnabled = enabled;
+    EnableReportViewCommands(Form.Memo, enabled);
+  }
+  std::optional<std::string> ChooseCalibrationFile(const std::string& directory) override {
+    const FocusKeeper focus;
+    return ChooseFileToOpen(Form.Handle, directory);
+  }
+  void ShowErrorBox(const std::string& caption, const std::string& text) override {
+    const FocusKeeper focus;
+    ShowErrorMessage(::IsWindowVisible(Form.Handle) ? Form.Handle : nullptr, caption, text);
+  }
+  void ShowStandardErrorBox(const std::string& text) override {
+    ShowErrorBox(ApplicationTitle(), text);
+  }
+  void PrintReport(const std::vector<std::u32string>& lines, const std::string&) override {
+    // No print to a file here: the system's PDF printer is a printer.
+    const FocusKeeper focus;
+    WindowsPrintPlatform platform(Form.Handle);
+    RunPrintCommand(platform, lines);
+  }
+  void ShowComparison(const std::string& thisPath, const std::string& otherPath,
+                      std::vector<ComparedField> fields) override {
+    TCompareForm::Show(Form.Handle, thisPath, otherPath, std::move(fields));
+  }
+  void CloseWindow() override { ::SendMessageW(Form.Handle, WM_CLOSE, 0, 0); }
+};
+
+TTrelvaneForm::TTrelvaneForm()
+    : View(std::make_unique<FormView>(*this)), Behaviour(*View, MakeUserSettingsStore) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.hInstance = ::GetModuleHandleW(nullptr);
@@ -118,7 +184,6 @@ TTrelvaneForm::TTrelvaneForm() : Behaviour(*this, MakeUserSettingsStore) {
       ::CreateWindowExW(WindowExStyle, WindowClass, L"", WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                         size.cx, size.cy, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
   CreateControls();
-  MemoList = std::make_unique<ReportViewLineList>(Memo);
   Shortcuts = CreateShortcuts();
   SetShortcuts(Handle, Shortcuts);
   AddDialogKeyboardWindow(Handle);
@@ -149,7 +214,7 @@ void TTrelvaneForm::CreateControls() {
   // looks and their clicks.
   LoadedFileLabel = CreateLabel(BottomPanel, LoadedFileLabelId, ScaledRect(184, 14, 0, 0), L"",
                                 SS_LEFTNOWORDWRAP);
-  SetLoadedFileCaption("File:");
+  View->SetLoadedFileCaption("File:");
 
   MemoFont.Reset(::CreateFontW(-Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -281,75 +346,4 @@ void TTrelvaneForm::OnDropFiles(HDROP drop) {
   }
   ::DragFinish(drop);
   Behaviour.FilesDropped(items);
-}
-
-void TTrelvaneForm::ShowSplash() {
-  ::ShowSplash();
-}
-
-void TTrelvaneForm::SetTitle(const std::string& title) {
-  ::SetWindowTextW(Handle, WideText(title).c_str());
-}
-
-std::string TTrelvaneForm::ProgramPath() const {
-  return ProgramFilePath();
-}
-
-void TTrelvaneForm::SetLoadedFileCaption(const std::string& caption) {
-  // The label grows with its text and is never cut or wrapped.
-  const std::wstring text = WideText(caption);
-  const SIZE size = TextSize(FormFont(), text.c_str());
-  ::SetWindowTextW(LoadedFileLabel, text.c_str());
-  ::SetWindowPos(LoadedFileLabel, HWND_BOTTOM, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOACTIVATE);
-  ::InvalidateRect(BottomPanel, nullptr, TRUE);
-}
-
-void TTrelvaneForm::ClearReport() {
-  ::SetWindowTextW(Memo, L"");
-}
-
-LineList& TTrelvaneForm::ReportLines() {
-  return *MemoList;
-}
-
-std::vector<std::u32string> TTrelvaneForm::ShownReportLines() const {
-  return ReportViewLines(Memo);
-}
-
-bool TTrelvaneForm::ShowMaterialsChecked() const {
-  return ::SendMessageW(ShowMaterialsCheckbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void TTrelvaneForm::EnableReportCommands(bool enabled) {
-  ReportCommandsEnabled = enabled;
-  EnableReportViewCommands(Memo, enabled);
-}
-
-std::optional<std::string> TTrelvaneForm::ChooseCalibrationFile(const std::string& directory) {
-  const FocusKeeper focus;
-  return ChooseFileToOpen(Handle, directory);
-}
-
-void TTrelvaneForm::ShowErrorBox(const std::string& caption, const std::string& text) {
-  const FocusKeeper focus;
-  ShowErrorMessage(::IsWindowVisible(Handle) ? Handle : nullptr, caption, text);
-}
-
-void TTrelvaneForm::ShowStandardErrorBox(const std::string& text) {
-  ShowErrorBox(ApplicationTitle(), text);
-}
-
-void TTrelvaneForm::PrintReport(const std::vector<std::u32string>& lines, const std::string&) {
-  const FocusKeeper focus;
-  WindowsPrintPlatform platform(Handle);
-  RunPrintCommand(platform, lines);
-}
-
-void TTrelvaneForm::ShowComparison(const std::string& thisPath, const std::string& otherPath,
-                                   std::vector<ComparedField> fields) {
-  TCompareForm::Show(Handle, thisPath, otherPath, std::move(fields));
-}
-
-void TTrelvaneForm::CloseWindow() {
-  ::SendMessageW(Handle, WM_CLOSE, 0, 0);
 }

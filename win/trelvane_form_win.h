@@ -3,13 +3,9 @@
 #include <windows.h>
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "desktop/main_window_behaviour.h"
-#include "desktop/main_window_view.h"
-#include "win/report_view_win.h"
 #include "winsupport/scoped_win.h"
 
 // The main window: the report view and the Load, Print and Done commands,
@@ -17,12 +13,12 @@
 // calibration file dropped on the window is loaded. What the commands do is
 // the shared behaviour's; the window creates the controls and forwards their
 // events.
-class TTrelvaneForm final : private MainWindowView {
+class TTrelvaneForm final {
  public:
   // Creates the window and its controls, still hidden, and runs FormCreate,
   // which shows the splash window first.
   TTrelvaneForm();
-  ~TTrelvaneForm() override;
+  ~TTrelvaneForm();
   TTrelvaneForm(const TTrelvaneForm&) = delete;
   TTrelvaneForm& operator=(const TTrelvaneForm&) = delete;
 
@@ -50,27 +46,10 @@ class TTrelvaneForm final : private MainWindowView {
   void OnCommand(int id);
   void OnDropFiles(HDROP drop);
 
-  // The view the shared behaviour drives.
-  void ShowSplash() override;
-  void SetTitle(const std::string& title) override;
-  std::string ProgramPath() const override;
-  void SetLoadedFileCaption(const std::string& caption) override;
-  void ClearReport() override;
-  LineList& ReportLines() override;
-  std::vector<std::u32string> ShownReportLines() const override;
-  bool ShowMaterialsChecked() const override;
-  void EnableReportCommands(bool enabled) override;
-  std::optional<std::string> ChooseCalibrationFile(const std::string& directory) override;
-  void ShowErrorBox(const std::string& caption, const std::string& text) override;
-  void ShowStandardErrorBox(const std::string& text) override;
-  void PrintReport(const std::vector<std::u32string>& lines,
-                   const std::string& calibrationPath) override;
-  void ShowComparison(const std::string& thisPath, const std::string& otherPath,
-                      std::vector<ComparedField> fields) override;
-  void CloseWindow() override;
-
+  // The view the shared behaviour drives: this window's controls and dialogs.
+  class FormView;
+  std::unique_ptr<FormView> View;
   MainWindowBehaviour Behaviour;
-  std::unique_ptr<ReportViewLineList> MemoList;
   ScopedFont MemoFont;
   HACCEL Shortcuts = nullptr;
   bool ReportCommandsEnabled = false;

@@ -35,6 +35,7 @@ fail() {
 
 source "$here/../support/xvfb.sh"
 source "$here/../app/window_driver.sh"
+source "$here/wine_driver.sh"
 start_xvfb || fail "Xvfb did not start"
 
 # Wine lists the spooler's queues when it starts: the spooler comes first.
@@ -43,11 +44,8 @@ export CUPS_SERVER=$work/spooler/cups.sock
 capture=$work/spooler/out/capture.pdf
 
 # A Wine prefix of our own, made while the display is there.
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 export TZ=UTC LC_ALL=C.UTF-8
-mkdir -p "$WINEPREFIX"
-wineserver -p </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1
+start_wine_prefix "$work/wine"
 
 cal_dir=$work/calibration
 mkdir -p "$cal_dir"
@@ -92,25 +90,8 @@ finish() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
-# The text of the view, copied through the clipboard (a click into the view,
-# Ctrl+A, Ctrl+C), compared with what is expected; a slow machine may take a
-# while to show it. The focus stays in the view.
-expect_view() {
-  local expected=$1 what=$2 shown=""
-  for _ in $(seq 20); do
-    : | xclip -selection clipboard
-    xdotool windowfocus --sync "$main" mousemove --window "$main" 300 150 click 1
-    xdotool key ctrl+a ctrl+c
-    for _ in $(seq 20); do
-      shown=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$shown" ] && break
-      sleep 0.1
-    done
-    [ "$shown" = "$expected" ] && return 0
-    sleep 0.5
-  done
-  diff <(printf '%s\n' "$expected") <(printf '%s\n' "$shown") >&2 | head -20
-  fail "$what"
-}
+# The view shows what is expected, or the test fails saying what.
+expect_view() { wait_for_report "$main" "$1" || fail "$2"; }
 
 # The controls of a window as the probe lists them.
 layout() { wine "$probe" layout "$1" </dev/null 2>/dev/null | tr -d '\r'; }

@@ -28,12 +28,10 @@ fail() {
 
 source "$here/../support/xvfb.sh"
 source "$here/../app/window_driver.sh"
+source "$here/wine_driver.sh"
 start_xvfb || fail "Xvfb did not start"
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 export TZ=UTC LC_ALL=C.UTF-8
-mkdir -p "$WINEPREFIX"
-wineserver -p </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1
+start_wine_prefix "$work/wine"
 
 query() { wine reg query "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 has_key() { wine reg query "$1" </dev/null >/dev/null 2>&1; }
@@ -65,17 +63,8 @@ wine start "$(winepath -w "$cal")" </dev/null >"$work/app.log" 2>&1
 window '^Dezezuvo Trelvane$' >/dev/null || fail "opening a .cal file did not start Trelvane"
 xdotool key Return
 main=$(window '^Trelvane v2\.0$') || fail "no main window"
-expected=$("$native_report" "$cal")
-shown=""
-for _ in $(seq 20); do
-  : | xclip -selection clipboard
-  xdotool windowfocus --sync "$main" mousemove --window "$main" 300 150 click 1
-  xdotool key ctrl+a ctrl+c
-  for _ in $(seq 20); do shown=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$shown" ] && break; sleep 0.1; done
-  [ "$shown" = "$expected" ] && break
-  sleep 0.5
-done
-[ "$shown" = "$expected" ] || fail "the installed Trelvane does not show the file's report"
+wait_for_report "$main" "$("$native_report" "$cal")" \
+  || fail "the installed Trelvane does not show the file's report"
 wine "$probe" layout "Trelvane v2.0" </dev/null 2>/dev/null | grep -qF '"File: route-7-plow.cal"' \
   || fail "the label does not name the file"
 xdotool windowfocus --sync "$main" key alt+d

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "cli/program_arguments.h"
+#include "options/program_arguments.h"
 #include "report/wide_text_win.h"
 
 std::vector<std::string> ProgramArguments(int, char**) {
