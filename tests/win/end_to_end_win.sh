@@ -106,6 +106,28 @@ expect_box() {
   fail "the box '$title' did not close"
 }
 
+# Prints the view (Alt+P, the printer set-up dialog taken with Enter) and
+# checks the paper: the view's lines, on as many pages as the layout gives
+# for the queue. Wine's printer driver hands the pages to the spooler as
+# PostScript, whose text comes back with its columns a little off: the lines
+# are compared with their runs of spaces squeezed.
+print_view_and_check() {
+  local shown=$1 setup pages
+  rm -f "$capture"
+  xdotool windowfocus --sync "$main" key alt+p
+  setup=$(window '^Print Setup$') || fail "Print brought up no printer set-up dialog"
+  xdotool windowfocus --sync "$setup" key Return
+  for _ in $(seq 600); do [ -s "$capture" ] && break; sleep 0.1; done
+  [ -s "$capture" ] || fail "nothing came out of the queue"
+  squeezed() { sed 's/^ *//; s/ *$//' | tr -s ' ' | grep -v '^$' || true; }
+  diff <(squeezed <<<"$shown") <(pdftotext -layout "$capture" - | tr -d '\f' | squeezed) >&2 \
+    || fail "the printed lines differ from the view's"
+  printf '%s\n' "$shown" >"$work/view.txt"
+  pages=$(wine "$probe" pages CAPTURE "$(win "$work/view.txt")" </dev/null 2>/dev/null | tr -d '\r')
+  [ "$(pdfinfo "$capture" | awk '/^Pages:/ { print $2 }')" = "$pages" ] \
+    || fail "the job does not have the $pages pages of the layout"
+}
+
 # --- First start: the splash first, then the main window, laid out in
 # pixels as designed.
 start
@@ -129,8 +151,11 @@ grep -qE '^control 106 Static 184 346 [0-9]+ [0-9]+ parent 100 "File:"$' <<<"$co
 # --- Load with a typed path: the report, as trelvane-report gives it.
 xdotool windowfocus --sync "$main" key alt+l
 answer_file_dialog Open "$(win "$cal")" || fail "Load brought up no Open dialog"
-expect_view "$(expected_report "$cal")" "the view differs from trelvane-report"
+report=$(expected_report "$cal")
+[ "$(wc -l <<<"$report")" -eq 106 ] || fail "the report is not 106 lines"
+expect_view "$report" "the view differs from trelvane-report"
 grep -qF '"File: route-7-plow.cal"' <<<"$(layout "Trelvane v2.0")" || fail "the label does not name the file"
+print_view_and_check "$report"
 stored=$(wine reg query 'HKCU\Software\Quenlow\Trelvane\directories' /v 'Calibration Directory' </dev/null 2>/dev/null | tr -d '\r')
 grep -qF "REG_SZ    $(win "$cal_dir")\\" <<<"$stored" || { echo "$stored" >&2; fail "the directory was not remembered"; }
 
@@ -170,23 +195,9 @@ xdotool windowfocus --sync "$compare" key Escape
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^Compare: ' >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name '^Compare: ' >/dev/null 2>&1 && fail "Escape did not close the compare window"
 
-# --- Print on the spooler's queue: the paper shows the view's lines, on as
-# many pages as the layout gives for the queue. Wine's printer driver hands
-# the pages to the spooler as PostScript, whose text comes back with its
-# columns a little off: the lines are compared with their runs of spaces
-# squeezed.
-rm -f "$capture"
-xdotool windowfocus --sync "$main" key alt+p
-setup=$(window '^Print Setup$') || fail "Print brought up no printer set-up dialog"
-xdotool windowfocus --sync "$setup" key Return
-for _ in $(seq 600); do [ -s "$capture" ] && break; sleep 0.1; done
-[ -s "$capture" ] || fail "nothing came out of the queue"
-squeezed() { sed 's/^ *//; s/ *$//' | tr -s ' ' | grep -v '^$' || true; }
-diff <(squeezed <<<"$with_materials") <(pdftotext -layout "$capture" - | tr -d '\f' | squeezed) >&2 \
-  || fail "the printed lines differ from the view's"
-printf '%s\n' "$with_materials" >"$work/view.txt"
-pages=$(wine "$probe" pages CAPTURE "$(win "$work/view.txt")" </dev/null 2>/dev/null | tr -d '\r')
-[ "$(pdfinfo "$capture" | awk '/^Pages:/ { print $2 }')" = "$pages" ] || fail "the job does not have the $pages pages of the layout"
+# --- Print on the spooler's queue, the report with materials as before
+# without.
+print_view_and_check "$with_materials"
 
 # A queue that refuses jobs: the Linux program's words, and nothing printed.
 # Ctrl+P prints as Alt+P does.
