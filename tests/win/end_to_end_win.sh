@@ -148,6 +148,17 @@ done
 grep -qE '^control 106 Static 184 346 [0-9]+ [0-9]+ parent 100 "File:"$' <<<"$controls" \
   || { echo "$controls" >&2; fail "no label File: at 184, 14 of the bottom strip"; }
 
+# Widened, the window keeps Done at its distance from the right edge and the
+# view fills the width; it cannot be made smaller than it was made.
+wine "$probe" resize "Trelvane v2.0" 800 500 </dev/null >/dev/null 2>&1 || fail "the window could not be sized"
+controls=$(layout "Trelvane v2.0")
+for expected in 'window 800 500 client 792 473' 'control 105 Button 712 440 75 25 parent 100 "&Done"' \
+  'control 102 Edit 5 5 782 422 parent 101 ""'; do
+  grep -qxF "$expected" <<<"$controls" || { echo "$controls" >&2; fail "widened: no $expected"; }
+done
+wine "$probe" resize "Trelvane v2.0" 300 200 </dev/null >/dev/null 2>&1 || fail "the window could not be sized"
+grep -qx 'window 600 400 client 592 373' <<<"$(layout "Trelvane v2.0")" || fail "the window became smaller than 600 by 400"
+
 # --- Load with a typed path: the report, as trelvane-report gives it.
 xdotool windowfocus --sync "$main" key alt+l
 answer_file_dialog Open "$(win "$cal")" || fail "Load brought up no Open dialog"

@@ -1,6 +1,7 @@
 // A helper of the Windows end-to-end test, run under Wine beside the program:
 //   win_probe layout TITLE         the window's client size and its controls,
 //                                  a line each, positions in its client area
+//   win_probe resize TITLE W H     sizes the window, as a user drags its frame
 //   win_probe drop TITLE FILE...   drops the files on the window
 //   win_probe pages QUEUE FILE     the number of pages the report's layout
 //                                  gives the lines of FILE (UTF-8) on QUEUE
@@ -70,6 +71,15 @@ int Layout(const std::wstring& title) {
   LayoutWalk walk{window};
   ::EnumChildWindows(window, PrintControl, reinterpret_cast<LPARAM>(&walk));
   return 0;
+}
+
+// A size asked for as the frame asks for it: the window's own limits hold.
+int Resize(const std::wstring& title, int width, int height) {
+  const HWND window = FindTopLevel(title);
+  return window != nullptr && ::SetWindowPos(window, nullptr, 0, 0, width, height,
+                                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE)
+             ? 0
+             : 1;
 }
 
 // A drop as the shell makes one: DROPFILES followed by the names, each
@@ -159,10 +169,14 @@ int wmain(int argc, wchar_t** argv) {
   const std::vector<std::wstring> arguments(argv + 1, argv + argc);
   if (arguments.size() == 2 && arguments[0] == L"layout")
     return Layout(arguments[1]);
+  if (arguments.size() == 4 && arguments[0] == L"resize")
+    return Resize(arguments[1], std::stoi(arguments[2]), std::stoi(arguments[3]));
   if (arguments.size() >= 3 && arguments[0] == L"drop")
     return Drop(arguments[1], std::vector<std::wstring>(arguments.begin() + 2, arguments.end()));
   if (arguments.size() == 3 && arguments[0] == L"pages")
     return Pages(arguments[1], Utf8Text(arguments[2]));
-  std::fprintf(stderr, "usage: win_probe layout TITLE | drop TITLE FILE... | pages QUEUE FILE\n");
+  std::fprintf(
+      stderr,
+      "usage: win_probe layout TITLE | resize TITLE W H | drop TITLE FILE... | pages QUEUE FILE\n");
   return 2;
 }
