@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QString>
 
-
 // The application object. An error that escapes a handler is shown in the
 // standard error box and the program carries on.
 class TrelvaneApplication : public QApplication {

@@ -7,9 +7,9 @@
 
 #include "cli/command_line.h"
 #include "cli/output_modes.h"
-#include "options/program_arguments.h"
 #include "cli/program_output.h"
 #include "cli/standard_streams.h"
+#include "options/program_arguments.h"
 #include "report/version_text.h"
 
 int main(int argc, char** argv) {
