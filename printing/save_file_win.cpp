@@ -96,14 +96,22 @@ std::error_code WriteAndReplace(const std::string& target, std::string_view byte
 }  // namespace
 
 SaveMethod SaveMethodOf(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    return SaveMethod::Refused;
   return IsDevice(path) ? SaveMethod::Straight : SaveMethod::Replace;
 }
 
-std::error_code SaveFile(const std::string& path, std::string_view bytes) {
-  const DWORD attributes = ::GetFileAttributesA(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-    return std::make_error_code(std::errc::is_a_directory);
-  if (SaveMethodOf(path) == SaveMethod::Straight)
-    return WriteStraight(path, bytes);
-  return WriteAndReplace(path, bytes);
+// Writes into a pipe block until its reader takes the bytes: the wait is for
+// POSIX descriptors.
+std::error_code SaveFile(const std::string& path, std::string_view bytes, StreamWait*) {
+  switch (SaveMethodOf(path)) {
+    case SaveMethod::Refused:
+      return SaveError::NotRegularFile;
+    case SaveMethod::Straight:
+      return WriteStraight(path, bytes);
+    case SaveMethod::Replace:
+      return WriteAndReplace(path, bytes);
+  }
+  return SaveError::NotRegularFile;
 }
