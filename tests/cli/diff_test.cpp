@@ -97,6 +97,35 @@ TEST(Diff, OneLinePerDifferingFieldInReportOrder) {
   }
 }
 
+TEST(Diff, JsonIsOneDocumentWhateverFails) {
+  const CliRun run;
+  run.Write("ref.cal", Reference().Bytes);
+  run.Write("b.cal", Reference().U16(0x08C, 850).Bytes);
+  const std::string notFound = "trelvane-report: File <missing.cal> not found\n";
+  const struct {
+    std::vector<std::string> Files;
+    std::string Out;
+    std::string Err;
+  } cases[] = {
+      {{"missing.cal", "ref.cal"}, "[]\n", notFound},
+      {{"missing.cal", "missing.cal"}, "[]\n", notFound},
+      {{".", "ref.cal"}, "[]\n", "trelvane-report: File <.> not found\n"},
+      {{"ref.cal", "missing.cal"}, "[]\n", notFound},
+      {{"ref.cal", "missing.cal", "ref.cal"},
+       "[\n  {\"reference\":\"ref.cal\",\"file\":\"ref.cal\",\"fields\":[]}\n]\n",
+       notFound},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Files[0] + " " + c.Files[1]);
+    std::vector<std::string> arguments = {"--diff", "--format=json"};
+    arguments.insert(arguments.end(), c.Files.begin(), c.Files.end());
+    const ProcessResult result = run(arguments);
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_EQ(result.Out, c.Out);
+    EXPECT_EQ(result.Err, c.Err);
+  }
+}
+
 TEST(Diff, JsonGivesTheSameAsData) {
   const CliRun run;
   run.Write("ref.cal", Reference().Bytes);
