@@ -503,6 +503,35 @@ TEST_F(DesktopCommands, SaveAsPdfNeverReplacesTheCalibrationFileOrAFileThatIsNoP
   }
 }
 
+TEST_F(DesktopCommands, CompareTellsApartValuesThatDifferInBytesShownAlike) {
+  const std::string thisFile = Dir.Write("c.cal", CalibrationBytes().Text(0x00B, "Rt\x01 7").Bytes);
+  const struct {
+    std::string OtherName;
+    QString ThisCell;
+    QString OtherCell;
+  } cases[] = {
+      {"Rt\x02 7", QStringLiteral("Rt\\x01 7"), QStringLiteral("Rt\\x02 7")},
+      // Told apart as shown: shown so.
+      {"Rt\x01 8", QStringLiteral("Rt\u25A1 7"), QStringLiteral("Rt\u25A1 8")},
+      {"Rt\\x01 7", QStringLiteral("Rt\u25A1 7"), QStringLiteral("Rt\\x01 7")},
+  };
+  const auto form = StartWithReport(thisFile);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.OtherName);
+    const std::string otherFile =
+        Dir.Write("d.cal", CalibrationBytes().Text(0x00B, c.OtherName).Bytes);
+    ChooseInDialog(otherFile);
+    form->CompareAction->trigger();
+    TCompareForm* compare = LastCompareWindow(*form);
+    ASSERT_NE(compare, nullptr);
+    ASSERT_EQ(compare->FieldTable->rowCount(), 1);
+    EXPECT_EQ(Row(*compare->FieldTable, 0),
+              QStringList({"\u2260", "Truck", "", "Truck Name", c.ThisCell, c.OtherCell}));
+    compare->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // A signal's default action for the life of the object.
 class SignalAtDefault {
  public:
