@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "app/memo_line_list.h"
+#include "desktop/comparison_text.h"
 #include "report/display_text.h"
 #include "report/path_text.h"
 
@@ -97,13 +97,15 @@ void TCompareForm::ShowRows() {
       continue;
     const int row = FieldTable->rowCount();
     FieldTable->insertRow(row);
+    // The values as every front-end shows them.
+    const ComparisonCells shared = CellsOf(field);
     const QString cells[] = {
         differs ? QStringLiteral("\u2260") : QString(),
         Ascii(SectionName(field.This.Section)),
         field.This.Slot ? QString::number(*field.This.Slot) : QString(),
         Ascii(field.This.Label()),
-        DisplayLine(field.This.Text.View()),
-        DisplayLine(field.Other.Text.View()),
+        QString::fromStdString(shared[3]),
+        QString::fromStdString(shared[4]),
     };
     for (int column = MarkColumn; column <= OtherColumn; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);

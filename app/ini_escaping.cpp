@@ -15,6 +15,18 @@ void AppendHex(QByteArray& out, char16_t c, int digits) {
     out += HexDigits[(c >> shift) & 0xF];
 }
 
+// A half of a surrogate pair without its other half, which UTF-8 cannot
+// encode: it stands for a byte of a file name that is not UTF-8
+// (TextOfNameBytes), and is written as a number so that it reads back.
+bool IsLoneSurrogate(const QString& text, qsizetype at) {
+  const QChar c = text[at];
+  if (c.isHighSurrogate())
+    return at + 1 == text.size() || !text[at + 1].isLowSurrogate();
+  if (c.isLowSurrogate())
+    return at == 0 || !text[at - 1].isHighSurrogate();
+  return false;
+}
+
 }  // namespace
 
 QByteArray IniEscapedKey(QStringView key) {
@@ -124,7 +136,7 @@ QByteArray IniEscapedString(const QString& value) {
         out += static_cast<char>(c);
         break;
       default:
-        if (c <= 0x1F) {
+        if (c <= 0x1F || IsLoneSurrogate(text, i)) {
           out += "\\x" + QByteArray::number(c, 16);
           escapeNextIfHexDigit = true;
         } else {

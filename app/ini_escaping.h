@@ -16,5 +16,7 @@ QByteArray IniEscapedKey(QStringView key);
 QString IniUnescapedKey(QByteArrayView key);
 
 // A string value as QSettings writes it: escaped, quoted where it needs
-// quotes, "@" doubled at the start, "@String(...)" when it holds a zero.
+// quotes, "@" doubled at the start, "@String(...)" when it holds a zero. A
+// lone surrogate, which QSettings would lose, is written as a "\x" escape,
+// which reads back as itself.
 QByteArray IniEscapedString(const QString& value);

@@ -2,16 +2,16 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QStandardPaths>
 
 #include "app/ini_value.h"
 #include "app/ini_value_edit.h"
+#include "app/name_bytes_text.h"
 #include "app/settings_file.h"
 
 namespace {
 
 QString FromText(const std::string& text) {
-  return QFile::decodeName(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  return TextOfNameBytes(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string ToText(const QByteArray& bytes) {
@@ -25,6 +25,8 @@ struct SettingsLocation {
 };
 
 std::optional<SettingsLocation> LocationOf(const QString& configRoot, const std::string& keyPath) {
+  if (configRoot.isEmpty())
+    return std::nullopt;
   const QStringList names = FromText(keyPath).split(QLatin1Char('\\'));
   // "", "Software", organization, application, groups...
   if (names.size() < 4 || !names[0].isEmpty() || names[1] != QLatin1String("Software") ||
@@ -38,7 +40,7 @@ std::optional<SettingsLocation> LocationOf(const QString& configRoot, const std:
 StoredValue StoredValueOf(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::QString:
-      return {ValueType::String, ToText(QFile::encodeName(value.toString()))};
+      return {ValueType::String, ToText(NameBytesOfText(value.toString()))};
     case QMetaType::QByteArray:
       return {ValueType::Binary, ToText(value.toByteArray())};
     case QMetaType::UnknownType:  // "@Invalid()" holds no data
@@ -134,8 +136,24 @@ QString QSettingsStore::KeyOf(const std::string& valueName) const {
   return Current->Group.isEmpty() ? name : Current->Group + QLatin1Char('/') + name;
 }
 
+namespace {
+
+// $XDG_CONFIG_HOME, or ~/.config. A relative directory is no place to keep a
+// user's settings, which would then follow the program's working directory:
+// the XDG rules have it ignored. With no home either there is none, rather
+// than a /.config shared by every user without one.
+QString UserConfigRoot() {
+  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+  if (configHome.startsWith('/'))
+    return QFile::decodeName(configHome);
+  const QByteArray home = qgetenv("HOME");
+  if (home.startsWith('/'))
+    return QFile::decodeName(home) + QLatin1String("/.config");
+  return {};
+}
+
+}  // namespace
+
 std::unique_ptr<SettingsStore> MakeUserSettingsStore() {
-  // ~/.config, or $XDG_CONFIG_HOME, on Linux.
-  return std::make_unique<QSettingsStore>(
-      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  return std::make_unique<QSettingsStore>(UserConfigRoot());
 }

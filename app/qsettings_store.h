@@ -13,11 +13,12 @@
 // <configRoot>/<organization>/<application>.conf and the keys below it are
 // groups in that file. A string is a String value, a byte array a Binary one,
 // anything else (a string list, "@Variant(...)") Other. Texts are file-name
-// encoded. A file that cannot be read, that is no regular file, that is too
-// large or that is damaged opens no key, so it is never written. Writing a
-// value changes that value's entry and keeps the rest of the file byte for
-// byte. The file is read here rather than by QSettings, which keeps a parsed
-// copy of each file for as long as its size and time stay the same.
+// bytes, kept as they are also where they are not UTF-8 (TextOfNameBytes).
+// With an empty configRoot no key opens. A file that cannot be read, that is no regular file, that
+// is too large or that is damaged opens no key, so it is never written. Writing a value changes
+// that value's entry and keeps the rest of the file byte for byte. The file is read here rather
+// than by QSettings, which keeps a parsed copy of each file for as long as its size and time stay
+// the same.
 class QSettingsStore final : public SettingsStore {
  public:
   explicit QSettingsStore(QString configRoot);

@@ -47,10 +47,14 @@ void AppendDifferences(std::string& out, const CommandLine& command, const std::
 
 int WriteDifferences(const CommandLine& command) {
   const std::optional<std::vector<ReportField>> reference = FieldsOf(command.Files.front());
-  if (!reference)
-    return Trouble;
-  const std::vector<std::string> lineStarts = DifferenceLineStarts(*reference);
   ChunkedOutput output;
+  if (!reference) {
+    // Nothing is compared with no reference; JSON still says so in JSON.
+    if (command.Format == OutputFormat::Json)
+      output.Pending.append(JsonArrayEnd(true));
+    return output.Close(Trouble, Trouble);
+  }
+  const std::vector<std::string> lineStarts = DifferenceLineStarts(*reference);
   int status = Same;
   bool first = true;
   for (auto path = command.Files.begin() + 1; path != command.Files.end(); ++path) {

@@ -8,10 +8,11 @@
 
 namespace {
 
-// The value text as the report shows it; the program's own are printable ASCII.
+// The value text as the report shows it, where control bytes that the report
+// shows alike are told apart; the program's own are printable ASCII.
 void AppendShownText(std::string& out, const ReportField& field) {
   if (field.IsFromFileText())
-    AppendDisplayTextUtf8(out, field.Text.View());
+    AppendDistinctDisplayTextUtf8(out, field.Text.View());
   else
     out.append(field.Text.View());
 }
@@ -81,7 +82,7 @@ void AppendDifferenceLines(std::string& out, std::string_view prefix,
                            std::span<const FieldDifference> differences) {
   // A file unlike the reference has a line for nearly every field: they are
   // written into room made for all of them at once.
-  constexpr std::size_t MaxShownBytes = 3;  // of one report byte in UTF-8
+  constexpr std::size_t MaxShownBytes = 4;  // of one report byte: "\x01"
   std::size_t room = 0;
   for (const FieldDifference& difference : differences) {
     const std::size_t textSize = difference.To->Text.View().size();
@@ -97,7 +98,7 @@ void AppendDifferenceLines(std::string& out, std::string_view prefix,
     to = PutShort(to, lineStarts[difference.Index]);
     if (difference.To->IsFromFileText()) {
       shown.clear();
-      AppendDisplayTextUtf8(shown, difference.To->Text.View());
+      AppendDistinctDisplayTextUtf8(shown, difference.To->Text.View());
       to = PutShort(to, shown);
     } else {
       to = PutShort(to, difference.To->Text.View());

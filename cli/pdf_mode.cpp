@@ -12,8 +12,12 @@
 #include "report/report_title.h"
 
 int WritePdf(const CommandLine& command) {
-  ReportPdfRequest request{
-      command.PdfPath, command.PageSize, command.Files, U"Trelvane reports", {}};
+  // "-" is standard output, as for most commands that write a file.
+  ReportPdfRequest request{command.PdfPath == "-" ? "/dev/stdout" : command.PdfPath,
+                           command.PageSize,
+                           command.Files,
+                           U"Trelvane reports",
+                           {}};
   // Every report is had before the PDF is begun: a fleet's PDF with a truck
   // missing could pass unnoticed.
   bool complete = true;

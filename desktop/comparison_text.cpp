@@ -1,5 +1,7 @@
 #include "desktop/comparison_text.h"
 
+#include <utility>
+
 #include "report/display_text.h"
 #include "report/path_text.h"
 
@@ -14,10 +16,16 @@ std::string ComparisonTitle(const std::string& thisPath, const std::string& othe
 }
 
 ComparisonCells CellsOf(const ComparedField& field) {
+  std::string thisValue = DisplayTextUtf8(field.This.Text.View());
+  std::string otherValue = DisplayTextUtf8(field.Other.Text.View());
+  // Values that differ only in bytes the report shows alike would look the same.
+  if (field.Differs() && thisValue == otherValue) {
+    thisValue = DistinctDisplayTextUtf8(field.This.Text.View());
+    otherValue = DistinctDisplayTextUtf8(field.Other.Text.View());
+  }
   return {std::string(SectionName(field.This.Section)),
           field.This.Slot ? std::to_string(*field.This.Slot) : std::string(),
-          std::string(field.This.Label()), DisplayTextUtf8(field.This.Text.View()),
-          DisplayTextUtf8(field.Other.Text.View())};
+          std::string(field.This.Label()), std::move(thisValue), std::move(otherValue)};
 }
 
 std::string RowsText(std::span<const ComparisonCells> rows) {

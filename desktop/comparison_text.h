@@ -20,7 +20,9 @@ std::string ComparedFileName(const std::string& path);
 inline constexpr const char* DifferenceMark = "\u2260";
 
 // A row's cells after the mark: section, slot (material entries only), label,
-// this file's value text and the other's, as the report shows them.
+// this file's value text and the other's, as the report shows them; two that
+// differ only in bytes the report shows alike as DistinctDisplayTextUtf8
+// gives them, so that they look different.
 using ComparisonCells = std::array<std::string, 5>;
 ComparisonCells CellsOf(const ComparedField& field);
 

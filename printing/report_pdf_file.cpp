@@ -15,7 +15,7 @@
 
 void PrintReportPdf(const std::string& path, const QPageLayout& layout, int resolution, QFont& font,
                     const std::vector<std::u32string>& lines, const PageChoice& pages,
-                    std::optional<QString> title) {
+                    std::optional<QString> title, StreamWait* wait) {
   // Qt's PDF output writes its file without telling whether the writes
   // succeeded; into memory they cannot fail.
   QBuffer document;
@@ -29,8 +29,8 @@ void PrintReportPdf(const std::string& path, const QPageLayout& layout, int reso
   }
   const QByteArray& bytes = document.data();
   if (const std::error_code error = SaveFile(
-          path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-    throw PrintError("cannot write '" + path + "': " + error.message());
+          path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), wait))
+    throw PrintError(SaveFailureText(path, error));
 }
 
 QPageLayout PdfPrinterPaper(const QPageSize& size) {

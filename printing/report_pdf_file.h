@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "printing/page_choice.h"
+#include "printing/save_file.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,11 +18,11 @@
 // resolution, in the font. The document is titled as the job is, or with the
 // title given. The whole document is made in memory first and then saved by
 // SaveFile, with every write checked: the file is written whole or not at
-// all. Throws PrintError naming the file when it cannot be written, or when
-// PrintReportJob fails.
+// all; a stream's reader is waited for with wait. Throws PrintError naming
+// the file when it cannot be written, or when PrintReportJob fails.
 void PrintReportPdf(const std::string& path, const QPageLayout& layout, int resolution, QFont& font,
                     const std::vector<std::u32string>& lines, const PageChoice& pages = {},
-                    std::optional<QString> title = std::nullopt);
+                    std::optional<QString> title = std::nullopt, StreamWait* wait = nullptr);
 
 // The paper of Qt's own PDF printer (QPrinter::HighResolution) for the page
 // size: portrait, with margins of 10 points, at PdfPrinterResolution.

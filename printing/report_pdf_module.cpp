@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -59,6 +60,10 @@ void PrintPdf(const ReportPdfRequest& request) {
 
 extern "C" __attribute__((visibility("default"))) bool TrelvaneWriteReportPdf(
     const ReportPdfRequest& request, std::string& error) {
+  // Past the file size limit (ulimit -f) a write fails with "File too large",
+  // and the temporary file goes, rather than the signal ending the command
+  // and leaving it: the PDF's own writes and the font caches Qt may write.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::unique_ptr<QGuiApplication> application = StartQt();
   try {
     CheckPdfTarget(request.OutputPath, request.CalibrationPaths);

@@ -13,15 +13,49 @@ enum class SaveMethod {
   // replaces it by a rename once every byte is written, flushed and closed:
   // the name holds the old file or the new one, never part of one.
   Replace,
-  // Straight into it: a pipe, a device, or a stream the program was given
-  // (/dev/stdout), which a rename would not reach or would destroy.
+  // Straight into it: a stream that a user names to take the bytes (a FIFO,
+  // a pipe, standard output), which a rename would not reach or would destroy.
   Straight,
+  // Not at all: something that exists and is neither a file nor such a
+  // stream, a device or a directory for one.
+  Refused,
 };
 
 // The method for the file the name leads to, or would create.
 SaveMethod SaveMethodOf(const std::string& path);
 
+// Lets the program go on with other work while a stream's reader has not yet
+// taken what was written into it. Without one, a write into a full stream
+// waits until the reader takes more.
+class StreamWait {
+ public:
+  virtual ~StreamWait() = default;
+
+  // Returns true once the stream with this descriptor can take more bytes or
+  // has failed, false when the user gives up. Called on POSIX systems only.
+  virtual bool UntilWritable(int descriptor) = 0;
+};
+
+// The reasons for refusals that are not the system's own.
+enum class SaveError {
+  NotRegularFile = 1,  // what SaveMethodOf refuses
+  NoReader,            // a stream that nothing reads from
+  OwnerNotKept,        // the new file could not be given the old one's owner
+};
+template <>
+struct std::is_error_code_enum<SaveError> : std::true_type {};
+const std::error_category& SaveErrorCategory();
+std::error_code make_error_code(SaveError error);
+
 // Writes bytes as the whole content of the file, by SaveMethodOf(path), with
-// every write checked. On failure returns the reason, a file being replaced
-// is untouched and no temporary file is left.
-std::error_code SaveFile(const std::string& path, std::string_view bytes);
+// every write checked. A file that the user may not write is not replaced,
+// and its replacement keeps its owner, group and permissions. A link is
+// followed to the file it leads to, which is created when missing; the link
+// stays. On failure returns the reason, a file being replaced is untouched
+// and no temporary file is left.
+std::error_code SaveFile(const std::string& path, std::string_view bytes,
+                         StreamWait* wait = nullptr);
+
+// A failure of SaveFile as the user is told it, naming the file as given:
+// "cannot write 'x.pdf': Permission denied", "'x.pdf' has no reader".
+std::string SaveFailureText(const std::string& path, std::error_code error);

@@ -1,9 +1,16 @@
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
+#include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -12,9 +19,47 @@
 
 namespace {
 
+// As many links as the system follows in one name.
+constexpr int MaxLinks = 40;
+
 std::error_code LastError() {
   return {errno, std::generic_category()};
 }
+
+// The signals that a failing write raises in the writing thread: SIGPIPE when
+// a stream's reader has gone, SIGXFSZ past the file size limit. By default
+// either ends the program, leaving a temporary file behind and telling
+// nothing. Held back while a file is saved, the write fails with EPIPE or
+// EFBIG instead, and the signal it raised is taken back before they are let
+// through again. A signal the caller holds back itself is left to it.
+class WriteSignalsHeld {
+ public:
+  WriteSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : Signals)
+      sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &Previous);
+  }
+  ~WriteSignalsHeld() {
+    for (const int signal : Signals) {
+      if (sigismember(&Previous, signal) == 1)
+        continue;
+      sigset_t one;
+      sigemptyset(&one);
+      sigaddset(&one, signal);
+      const timespec now{};
+      ::sigtimedwait(&one, nullptr, &now);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &Previous, nullptr);
+  }
+  WriteSignalsHeld(const WriteSignalsHeld&) = delete;
+  WriteSignalsHeld& operator=(const WriteSignalsHeld&) = delete;
+
+ private:
+  static constexpr int Signals[] = {SIGPIPE, SIGXFSZ};
+  sigset_t Previous{};
+};
 
 // The descriptor of this process that the name opens, when it opens one:
 // /dev/stdout, /dev/fd/N and /proc/self/fd/N lead, link by link, to an entry
@@ -24,8 +69,7 @@ std::optional<int> OwnDescriptorNamed(std::filesystem::path path) {
   const std::filesystem::path ownDescriptors =
       std::filesystem::path("/proc") / std::to_string(::getpid()) / "fd";
   std::error_code error;
-  // As many links as the system follows in one name.
-  for (int link = 0; link < 40; ++link) {
+  for (int link = 0; link < MaxLinks; ++link) {
     const std::filesystem::path directory = std::filesystem::canonical(
         path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), error);
     if (error)
@@ -44,12 +88,113 @@ std::optional<int> OwnDescriptorNamed(std::filesystem::path path) {
   return std::nullopt;
 }
 
-std::error_code WriteAll(int descriptor, std::string_view bytes) {
-  // A write may take fewer bytes than it was given; the next one says why.
+// The name the links of the name's last part lead to, which need not exist;
+// the links in the directories above it are the system's to follow.
+std::string FollowLinks(std::string path, std::error_code& error) {
+  for (int link = 0; link < MaxLinks; ++link) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+      // Missing: to be created.
+      if (errno != ENOENT)
+        error = LastError();
+      return path;
+    }
+    if (!S_ISLNK(status.st_mode))
+      return path;
+    std::array<char, PATH_MAX> target{};
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) {
+      error = LastError();
+      return path;
+    }
+    std::string next(target.data(), static_cast<std::size_t>(length));
+    // A relative link is read from the link's own directory.
+    const std::size_t slash = path.rfind('/');
+    if (!next.starts_with('/') && slash != std::string::npos)
+      next.insert(0, path, 0, slash + 1);
+    path = std::move(next);
+  }
+  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return path;
+}
+
+// Whether the file is the one standard output writes to, whatever its name.
+bool IsStandardOutput(const struct stat& file) {
+  struct stat output {};
+  return ::fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == file.st_dev &&
+         output.st_ino == file.st_ino;
+}
+
+// Where and how a name is saved.
+struct SaveTarget {
+  SaveMethod Method = SaveMethod::Replace;
+  std::string Path;                     // with the links of its last part followed
+  std::optional<int> Descriptor;        // of this process, to write into
+  std::optional<struct stat> Existing;  // the file to replace, when there is one
+  std::error_code Error;                // why the name leads nowhere
+};
+
+SaveTarget TargetOf(const std::string& path) {
+  SaveTarget target;
+  target.Descriptor = OwnDescriptorNamed(path);
+  if (target.Descriptor) {
+    target.Method = SaveMethod::Straight;
+    return target;
+  }
+  target.Path = path;
+  // What exists is looked at through the name as the system follows it, also
+  // through the links of /proc that lead to a pipe or a socket.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno != ENOENT)
+      target.Error = LastError();
+    else
+      target.Path = FollowLinks(path, target.Error);
+    return target;
+  }
+  if (S_ISREG(status.st_mode)) {
+    target.Existing = status;
+    target.Path = FollowLinks(path, target.Error);
+  } else if (S_ISFIFO(status.st_mode)) {
+    target.Method = SaveMethod::Straight;
+  } else if (IsStandardOutput(status)) {
+    target.Method = SaveMethod::Straight;
+    target.Descriptor = STDOUT_FILENO;
+  } else {
+    target.Method = SaveMethod::Refused;
+  }
+  return target;
+}
+
+// Whether a write would take bytes now, or fail at once.
+bool Writable(int descriptor) {
+  pollfd stream{descriptor, POLLOUT, 0};
+  return ::poll(&stream, 1, 0) > 0;
+}
+
+// Writes all bytes into the stream. With a wait, never more than the stream
+// takes at once, so that no write blocks; without one, blocks until the
+// reader takes more.
+std::error_code WriteStream(int descriptor, std::string_view bytes, StreamWait* wait) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (wait != nullptr && !Writable(descriptor)) {
+      if (!wait->UntilWritable(descriptor))
+        return std::make_error_code(std::errc::operation_canceled);
+      continue;
+    }
+    // A pipe with room takes PIPE_BUF bytes at once.
+    const std::size_t size =
+        wait != nullptr ? std::min<std::size_t>(bytes.size(), PIPE_BUF) : bytes.size();
+    const ssize_t written = ::write(descriptor, bytes.data(), size);
     if (written < 0 && errno == EINTR)
       continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd stream{descriptor, POLLOUT, 0};
+      if (wait == nullptr)
+        ::poll(&stream, 1, -1);
+      continue;
+    }
+    // A write may take fewer bytes than it was given; the next one says why.
     if (written < 0)
       return LastError();
     if (written == 0)
@@ -66,26 +211,42 @@ std::error_code Close(int descriptor) {
   return {};
 }
 
-std::error_code WriteStraight(const std::string& path, std::string_view bytes) {
-  if (const std::optional<int> own = OwnDescriptorNamed(path))
-    return WriteAll(*own, bytes);
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+// Opened without waiting for a reader: a FIFO that nothing reads from would
+// otherwise hold the program until something does.
+std::error_code WriteIntoFifo(const std::string& path, std::string_view bytes, StreamWait* wait) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (descriptor < 0)
-    return LastError();
-  const std::error_code written = WriteAll(descriptor, bytes);
+    return errno == ENXIO ? make_error_code(SaveError::NoReader) : LastError();
+  // Something else may have taken the name's place since it was looked at.
+  struct stat status {};
+  std::error_code error;
+  if (::fstat(descriptor, &status) != 0)
+    error = LastError();
+  else if (!S_ISFIFO(status.st_mode))
+    error = SaveError::NotRegularFile;
+  if (!error)
+    error = WriteStream(descriptor, bytes, wait);
   const std::error_code closed = Close(descriptor);
-  return written ? written : closed;
+  return error ? error : closed;
 }
 
-// A file of its own beside target, which no other program has open.
+// A file of its own beside target, which no other program has open. Its name
+// is the target's, cut where the name would grow too long for the directory.
 int CreateTemporaryFile(const std::string& target, std::string& name) {
   static constexpr std::string_view Letters =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr std::size_t SuffixSize = 7;                 // "." and six letters
+  const std::size_t nameStart = target.rfind('/') + 1;  // 0 without a directory
+  const std::string directory = nameStart == 0 ? "." : target.substr(0, nameStart);
+  const long longestName = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  const std::size_t stemSize =
+      std::min(target.size() - nameStart,
+               static_cast<std::size_t>(longestName > 0 ? longestName : NAME_MAX) - SuffixSize);
   std::random_device random;
   std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target + ".";
-    for (int i = 0; i < 6; ++i)
+    name = target.substr(0, nameStart + stemSize) + ".";
+    for (std::size_t i = 1; i < SuffixSize; ++i)
       name += Letters[letter(random)];
     // Mode 0666 less the umask, as any new file gets.
     const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -95,18 +256,34 @@ int CreateTemporaryFile(const std::string& target, std::string& name) {
   return -1;
 }
 
-std::error_code WriteAndReplace(const std::string& target, const struct stat* existing,
+// The replacement keeps what the file it replaces had: its owner and group,
+// as an editor keeps them (a user's file saved by root stays the user's),
+// and its permissions.
+std::error_code KeepOwnerAndPermissions(int descriptor, const struct stat& existing) {
+  struct stat created {};
+  if (::fstat(descriptor, &created) != 0)
+    return LastError();
+  if ((created.st_uid != existing.st_uid || created.st_gid != existing.st_gid) &&
+      ::fchown(descriptor, existing.st_uid, existing.st_gid) != 0)
+    return SaveError::OwnerNotKept;
+  // After the owner: a change of owner clears the set-user-ID bits.
+  if (::fchmod(descriptor, existing.st_mode & 07777) != 0)
+    return LastError();
+  return {};
+}
+
+std::error_code WriteAndReplace(const std::string& target,
+                                const std::optional<struct stat>& existing,
                                 std::string_view bytes) {
   std::string temporary;
   const int descriptor = CreateTemporaryFile(target, temporary);
   if (descriptor < 0)
     return LastError();
   std::error_code error;
-  // The new file keeps the permissions of the one it replaces.
-  if (existing != nullptr && ::fchmod(descriptor, existing->st_mode & 07777) != 0)
-    error = LastError();
+  if (existing)
+    error = KeepOwnerAndPermissions(descriptor, *existing);
   if (!error)
-    error = WriteAll(descriptor, bytes);
+    error = WriteStream(descriptor, bytes, nullptr);
   // Some file systems only report a full disk when the data reaches it.
   if (!error && ::fsync(descriptor) != 0 && errno != EINVAL)
     error = LastError();
@@ -123,28 +300,26 @@ std::error_code WriteAndReplace(const std::string& target, const struct stat* ex
 }  // namespace
 
 SaveMethod SaveMethodOf(const std::string& path) {
-  struct stat existing {};
-  if (OwnDescriptorNamed(path))
-    return SaveMethod::Straight;
-  if (::stat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode) ||
-      S_ISDIR(existing.st_mode))
-    return SaveMethod::Replace;
-  return SaveMethod::Straight;
+  return TargetOf(path).Method;
 }
 
-std::error_code SaveFile(const std::string& path, std::string_view bytes) {
-  struct stat existing {};
-  const bool exists = ::stat(path.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode))
-    return std::make_error_code(std::errc::is_a_directory);
-  if (SaveMethodOf(path) == SaveMethod::Straight)
-    return WriteStraight(path, bytes);
-  if (!exists)
-    return WriteAndReplace(path, nullptr, bytes);
-  // Through links to the file itself: the links stay as they are.
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(path, error);
-  if (error)
-    return error;
-  return WriteAndReplace(target.string(), &existing, bytes);
+std::error_code SaveFile(const std::string& path, std::string_view bytes, StreamWait* wait) {
+  const WriteSignalsHeld signalsHeld;
+  const SaveTarget target = TargetOf(path);
+  if (target.Error)
+    return target.Error;
+  switch (target.Method) {
+    case SaveMethod::Refused:
+      return SaveError::NotRegularFile;
+    case SaveMethod::Straight:
+      return target.Descriptor ? WriteStream(*target.Descriptor, bytes, wait)
+                               : WriteIntoFifo(target.Path, bytes, wait);
+    case SaveMethod::Replace:
+      // A rename needs only the directory's permission; the file's own says
+      // whether the user may change it.
+      if (target.Existing && ::access(target.Path.c_str(), W_OK) != 0)
+        return LastError();
+      return WriteAndReplace(target.Path, target.Existing, bytes);
+  }
+  return SaveError::NotRegularFile;
 }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "printing/save_file.h"
+#include "report/wide_text_win.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class Handle {
 };
 
 HANDLE OpenForWriting(const std::string& path, DWORD disposition) {
-  return ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+  return ::CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
                        nullptr);
 }
 
@@ -49,7 +50,7 @@ std::error_code WriteAll(HANDLE handle, std::string_view bytes) {
 
 // Whether the name is a device (CON, NUL, a pipe) rather than a file on a disk.
 bool IsDevice(const std::string& path) {
-  Handle file(::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  Handle file(::CreateFileW(WideText(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   return file.Valid() && ::GetFileType(file.Value) != FILE_TYPE_DISK;
 }
@@ -85,25 +86,33 @@ std::error_code WriteAndReplace(const std::string& target, std::string_view byte
   const std::error_code closed = file.Close();
   if (!error)
     error = closed;
-  if (!error && !::MoveFileExA(temporary.c_str(), target.c_str(),
+  if (!error && !::MoveFileExW(WideText(temporary).c_str(), WideText(target).c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     error = LastError();
   if (error)
-    ::DeleteFileA(temporary.c_str());
+    ::DeleteFileW(WideText(temporary).c_str());
   return error;
 }
 
 }  // namespace
 
 SaveMethod SaveMethodOf(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesW(WideText(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    return SaveMethod::Refused;
   return IsDevice(path) ? SaveMethod::Straight : SaveMethod::Replace;
 }
 
-std::error_code SaveFile(const std::string& path, std::string_view bytes) {
-  const DWORD attributes = ::GetFileAttributesA(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-    return std::make_error_code(std::errc::is_a_directory);
-  if (SaveMethodOf(path) == SaveMethod::Straight)
-    return WriteStraight(path, bytes);
-  return WriteAndReplace(path, bytes);
+// Writes into a pipe block until its reader takes the bytes: the wait is for
+// POSIX descriptors.
+std::error_code SaveFile(const std::string& path, std::string_view bytes, StreamWait*) {
+  switch (SaveMethodOf(path)) {
+    case SaveMethod::Refused:
+      return SaveError::NotRegularFile;
+    case SaveMethod::Straight:
+      return WriteStraight(path, bytes);
+    case SaveMethod::Replace:
+      return WriteAndReplace(path, bytes);
+  }
+  return SaveError::NotRegularFile;
 }

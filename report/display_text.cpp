@@ -210,6 +210,37 @@ void AppendDisplayTextUtf8(std::string& out, std::string_view bytes) {
   out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
+std::string DistinctDisplayTextUtf8(std::string_view bytes) {
+  std::string text;
+  AppendDistinctDisplayTextUtf8(text, bytes);
+  return text;
+}
+
+void AppendDistinctDisplayTextUtf8(std::string& out, std::string_view bytes) {
+  static constexpr char HexDigits[] = "0123456789abcdef";
+  const std::array<Utf8Form, 256>& table = Utf8Table();
+  while (!bytes.empty()) {
+    // Printable ASCII is copied a run at a time.
+    std::size_t run = 0;
+    while (run < bytes.size() && bytes[run] != '\\' &&
+           table[static_cast<unsigned char>(bytes[run])].Unchanged)
+      ++run;
+    out.append(bytes.substr(0, run));
+    if (run == bytes.size())
+      return;
+    const auto byte = static_cast<unsigned char>(bytes[run]);
+    if (byte == '\\') {
+      out.append("\\\\");
+    } else if (DisplayCharacter(byte) == ControlPlaceholder) {
+      const char escape[] = {'\\', 'x', HexDigits[byte >> 4], HexDigits[byte & 0xF]};
+      out.append(escape, sizeof escape);
+    } else {
+      out.append(table[byte].Bytes.data(), table[byte].Length);
+    }
+    bytes.remove_prefix(run + 1);
+  }
+}
+
 std::string NativeTextAsShown(std::string_view text) {
   return Utf8TextAsShown(text);
 }

@@ -31,6 +31,14 @@ std::string DisplayTextUtf8(std::string_view bytes);
 // The same, appended to out.
 void AppendDisplayTextUtf8(std::string& out, std::string_view bytes);
 
+// The report text as shown, in UTF-8, except that each byte shown as
+// ControlPlaceholder is written as "\x" and two lower-case hex digits, and a
+// backslash as "\\": two texts that differ never look alike.
+std::string DistinctDisplayTextUtf8(std::string_view bytes);
+
+// The same, appended to out.
+void AppendDistinctDisplayTextUtf8(std::string& out, std::string_view bytes);
+
 // UTF-8 text in the report's code page, a character it lacks as "?", the way
 // Windows hands file names to programs that use that code page. Text that is
 // not valid UTF-8 (overlong forms and surrogates included) comes back

@@ -17,11 +17,19 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +40,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/printing/disk_state.h"
 #include "tests/printing/printed_pages.h"
+#include "tests/support/fifo_reader.h"
 
 namespace {
 
@@ -68,10 +77,10 @@ class DesktopCommands : public MainWindowTest {
 
   // Answers the Save as PDF dialog with a file, saying yes when asked to
   // replace it, and notes the file it proposed and the message box that
-  // comes up after replacing was agreed to.
+  // comes up after replacing was agreed to; or acts on what comes up then.
   static void SaveInDialog(const std::string& path, QString* proposed = nullptr,
-                           BoxSeen* error = nullptr) {
-    WhenModal([path, proposed, error](QWidget* modal) {
+                           BoxSeen* error = nullptr, const std::function<void()>& then = {}) {
+    WhenModal([path, proposed, error, then](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
       EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save as PDF"));
@@ -79,10 +88,12 @@ class DesktopCommands : public MainWindowTest {
         *proposed = dialog->selectedFiles().value(0);
       dialog->selectFile(Q(path));
       if (std::filesystem::exists(path)) {
-        WhenModal([error](QWidget* question) {
+        WhenModal([error, then](QWidget* question) {
           auto* box = qobject_cast<QMessageBox*>(question);
           ASSERT_NE(box, nullptr) << question->metaObject()->className();
           box->button(QMessageBox::Yes)->click();
+          if (then)
+            then();
           if (error != nullptr)
             CloseNextMessageBox(*error);
         });
@@ -490,6 +501,141 @@ TEST_F(DesktopCommands, SaveAsPdfNeverReplacesTheCalibrationFileOrAFileThatIsNoP
     EXPECT_EQ(box.Icon, QMessageBox::Critical);
     EXPECT_EQ(DiskState(Dir.Path), before);
   }
+}
+
+TEST_F(DesktopCommands, CompareTellsApartValuesThatDifferInBytesShownAlike) {
+  const std::string thisFile = Dir.Write("c.cal", CalibrationBytes().Text(0x00B, "Rt\x01 7").Bytes);
+  const struct {
+    std::string OtherName;
+    QString ThisCell;
+    QString OtherCell;
+  } cases[] = {
+      {"Rt\x02 7", QStringLiteral("Rt\\x01 7"), QStringLiteral("Rt\\x02 7")},
+      // Told apart as shown: shown so.
+      {"Rt\x01 8", QStringLiteral("Rt\u25A1 7"), QStringLiteral("Rt\u25A1 8")},
+      {"Rt\\x01 7", QStringLiteral("Rt\u25A1 7"), QStringLiteral("Rt\\x01 7")},
+  };
+  const auto form = StartWithReport(thisFile);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.OtherName);
+    const std::string otherFile =
+        Dir.Write("d.cal", CalibrationBytes().Text(0x00B, c.OtherName).Bytes);
+    ChooseInDialog(otherFile);
+    form->CompareAction->trigger();
+    TCompareForm* compare = LastCompareWindow(*form);
+    ASSERT_NE(compare, nullptr);
+    ASSERT_EQ(compare->FieldTable->rowCount(), 1);
+    EXPECT_EQ(Row(*compare->FieldTable, 0),
+              QStringList({"\u2260", "Truck", "", "Truck Name", c.ThisCell, c.OtherCell}));
+    compare->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// A signal's default action for the life of the object.
+class SignalAtDefault {
+ public:
+  explicit SignalAtDefault(int signal) : Signal(signal), Previous(std::signal(signal, SIG_DFL)) {}
+  ~SignalAtDefault() { std::signal(Signal, Previous); }
+  SignalAtDefault(const SignalAtDefault&) = delete;
+  SignalAtDefault& operator=(const SignalAtDefault&) = delete;
+
+ private:
+  int Signal;
+  void (*Previous)(int);
+};
+
+// Notes the next message box and closes it, once it is up over a modal
+// window that is still up before it.
+void CloseMessageBoxOnceUp(BoxSeen& seen) {
+  WhenModal([&seen](QWidget* modal) {
+    if (qobject_cast<QMessageBox*>(modal) != nullptr)
+      CloseNextMessageBox(seen);
+    else
+      QTimer::singleShot(10, [&seen] { CloseMessageBoxOnceUp(seen); });
+  });
+}
+
+// The PDF as it came out of a FIFO, as lines.
+QStringList PrintedLinesOf(const std::string& pdf) {
+  const TempDir dir;
+  return PrintedLines(
+      Q(dir.Write("read-back.pdf", std::vector<std::uint8_t>(pdf.begin(), pdf.end()))));
+}
+
+TEST_F(DesktopCommands, SaveAsPdfIntoAFifoNeverHoldsTheWindows) {
+  const auto form = StartWithReport(ThisFile);
+  const std::string fifo = Dir / "stream.pdf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  // Nothing reads: told so at once.
+  BoxSeen box;
+  SaveInDialog(fifo, nullptr, &box);
+  form->SavePdfAction->trigger();
+  EXPECT_EQ(box.Text, "'" + Q(fifo) + "' has no reader.");
+  EXPECT_EQ(box.Icon, QMessageBox::Critical);
+
+  // A reader that takes a page at a time once the program waits for it; one
+  // that never reads, which the user gives up on; one that goes away. The
+  // program waits with its windows drawn and a window to give up with.
+  enum class Reader { Reads, NeverReads, GoesAway };
+  for (const Reader kind : {Reader::Reads, Reader::NeverReads, Reader::GoesAway}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    // As the program has it: a broken pipe's signal would end it. (QProcess,
+    // with which the tests read PDFs back, has it ignored.)
+    const SignalAtDefault brokenPipe(SIGPIPE);
+    FifoReader reader(fifo);
+    ASSERT_TRUE(reader.IsOpen());
+    reader.TakeOnePageAtMost();
+    QString waitText;
+    BoxSeen error;
+    SaveInDialog(fifo, nullptr, nullptr, [&] {
+      WhenModal([&](QWidget* modal) {
+        auto* wait = qobject_cast<QProgressDialog*>(modal);
+        ASSERT_NE(wait, nullptr) << modal->metaObject()->className();
+        waitText = wait->labelText();
+        auto* cancel = wait->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        if (kind == Reader::Reads)
+          reader.Start();
+        else if (kind == Reader::NeverReads)
+          cancel->click();
+        else
+          reader.Finish();
+        if (kind != Reader::Reads)
+          CloseMessageBoxOnceUp(error);
+      });
+    });
+    form->SavePdfAction->trigger();
+    EXPECT_EQ(waitText, "Waiting for a program to read '" + Q(fifo) + "'...");
+    const std::string pdf = reader.Finish();
+    if (kind == Reader::Reads) {
+      EXPECT_EQ(PrintedLinesOf(pdf), VisibleLines(MemoLines(*form->Memo)));
+    } else if (kind == Reader::NeverReads) {
+      EXPECT_EQ(error.Text, "cannot write '" + Q(fifo) + "': Operation canceled.");
+    } else {
+      // Not the end of the program, as the signal of a broken pipe would be.
+      EXPECT_EQ(error.Text, "cannot write '" + Q(fifo) + "': Broken pipe.");
+    }
+  }
+}
+
+// File permissions do not stop root: run as an ordinary user too.
+TEST_F(DesktopCommands, SaveAsPdfNeverReplacesAFileTheUserMayNotWrite) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root may write any file; this runs as an ordinary user";
+  const auto form = StartWithReport(ThisFile);
+  const std::string readOnly = Dir / "read-only.pdf";
+  std::ofstream(readOnly) << "%PDF-1.4\n% an earlier report\n";
+  std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+  const auto before = DiskState(Dir.Path);
+  BoxSeen box;
+  SaveInDialog(readOnly, nullptr, &box);
+  form->SavePdfAction->trigger();
+  EXPECT_EQ(box.Text, "cannot write '" + Q(readOnly) + "': Permission denied.");
+  EXPECT_EQ(DiskState(Dir.Path), before);
+  EXPECT_EQ(std::filesystem::status(readOnly).permissions(), std::filesystem::perms(0444));
 }
 
 }  // namespace

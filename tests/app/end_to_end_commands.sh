@@ -59,28 +59,29 @@ pdf_lines() {
 (cd "$HOME/calibration" && exec "$trelvane" route-7-plow.cal) >"$work/app.log" 2>&1 &
 app_pid=$!
 window '^Dezezuvo Trelvane$' >/dev/null || fail "no splash window"
+focus_window '^Dezezuvo Trelvane$' >/dev/null || fail "the splash took no keyboard"
 xdotool key Return
 main=$(window '^Trelvane v2.0$') || fail "no main window after the splash"
 expected=$("$report" "$cal")
-shown=$(copy_view "$main")
+shown=$(copy_view "$main" "$expected")
 [ "$shown" = "$expected" ] || { diff <(echo "$expected") <(echo "$shown") >&2; fail "the view differs from trelvane-report FILE"; }
-grep -qxF "Calibration%20Directory=$HOME/calibration/" "$XDG_CONFIG_HOME/Quenlow/Trelvane.conf" \
-  || fail "the directory of the file was not remembered"
+remembered() {
+  grep -qxF "Calibration%20Directory=$HOME/calibration/" "$XDG_CONFIG_HOME/Quenlow/Trelvane.conf" 2>/dev/null
+}
+wait_for remembered || fail "the directory of the file was not remembered"
 
 # --- Save as PDF: the proposed name, the loaded file's with .pdf in the home
-# directory, taken with Enter; the PDF reads back as the view's lines.
-xdotool windowfocus --sync "$main"
+# directory, taken with Enter; the PDF reads back as the view's lines. The
+# file appears whole, by a rename.
+focus_id "$main" || fail "the main window took no keyboard"
 xdotool key ctrl+shift+s
-dialog=$(window '^Save as PDF$') || fail "Ctrl+Shift+S brought up no Save as PDF dialog"
-xdotool windowfocus --sync "$dialog"
-xdotool key Return
-for _ in $(seq 50); do [ -f "$HOME/route-7-plow.pdf" ] && break; sleep 0.1; done
-[ -f "$HOME/route-7-plow.pdf" ] || fail "Save as PDF wrote no $HOME/route-7-plow.pdf"
+accept_dialog 'Save as PDF' || fail "Ctrl+Shift+S brought up no Save as PDF dialog that closed"
+wait_for test -f "$HOME/route-7-plow.pdf" || fail "Save as PDF wrote no $HOME/route-7-plow.pdf"
 diff <(text_lines <<<"$shown") <(pdf_lines "$HOME/route-7-plow.pdf") >&2 \
   || fail "the saved PDF's lines differ from the view's"
 
 # --- Compare with another truck's file: a window of its own.
-xdotool windowfocus --sync "$main"
+focus_id "$main" || fail "the main window took no keyboard"
 xdotool key ctrl+k
 answer_file_dialog Open "$other" || fail "Ctrl+K brought up no file dialog"
 compare=$(window '^Compare: route-7-plow\.cal .* airport-deicer-3\.cal \([0-9]+ differences\)$') \
@@ -93,12 +94,11 @@ if [ -n "$shots" ]; then
 fi
 
 # --- Done ends the program; the compare window does not keep it alive.
-xdotool windowfocus --sync "$main"
+focus_id "$main" || fail "the main window took no keyboard"
 xdotool key alt+d
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end on Done with a compare window open"
 status=0
-wait "$app_pid" || status=$?
+program_status "$app_pid" || status=$?
 app_pid=""
+[ "$status" -ne 125 ] || fail "the program did not end on Done with a compare window open"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "end to end, commands: passed"

@@ -261,7 +261,6 @@ TEST(SettingsFile, ValuesAreSpelledAsQtSpellsThemAndReadBack) {
       "\xE2\x82\xAC",
       "\xF0\x9F\x9A\x9A",
       "\x7F",
-      "not UTF-8 \xFC",
       "",
   };
   for (const std::string& value : values) {
@@ -275,6 +274,32 @@ TEST(SettingsFile, ValuesAreSpelledAsQtSpellsThemAndReadBack) {
     }
     EXPECT_EQ(FileContent(SettingsFileIn(root)), FileContent(scratch));
     EXPECT_EQ(Read(root), ToText(QFile::encodeName(FromText(value))).substr(0, value.find('\0')));
+  }
+}
+
+TEST(SettingsFile, ANameThatIsNotUtf8ReadsBackAsItsOwnBytes) {
+  // Each byte that is not part of a UTF-8 sequence is kept as a number that
+  // Qt reads back as itself; the rest as Qt spells it.
+  const struct {
+    std::string Value;
+    std::string Spelt;
+  } cases[] = {
+      {"/srv/M\xFCnchen\xFF/", "/srv/M\\xdcfcnchen\\xdcff/"},
+      {"/srv/\xC3\xBC\xC3/", "/srv/\xC3\xBC\\xdcc3/"},
+      // A hex digit after the number is a number too, as Qt writes it.
+      {"/srv/\xE9"
+       "cafe/",
+       "/srv/\\xdce9\\x63\\x61\\x66\\x65/"},
+      // Overlong and surrogate forms are no UTF-8 either.
+      {"/\xC1\x81/\xED\xA0\x80/", "/\\xdcc1\\xdc81/\\xdced\\xdca0\\xdc80/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Value));
+    const TempDir root;
+    Write(root, c.Value);
+    EXPECT_EQ(FileContent(SettingsFileIn(root)),
+              "[directories]\nCalibration%20Directory=" + c.Spelt + "\n");
+    EXPECT_EQ(Read(root), c.Value);
   }
 }
 
@@ -514,10 +539,14 @@ TEST(SettingsFile, AReadOnlyFileIsReadButNotWritten) {
 // Sets an environment variable for the life of the object.
 class EnvironmentVariable {
  public:
-  EnvironmentVariable(const char* name, const std::string& value) : Name(name) {
+  // Unset while value is nothing.
+  EnvironmentVariable(const char* name, const std::optional<std::string>& value) : Name(name) {
     if (const char* old = std::getenv(name))
       Old = old;
-    ::setenv(name, value.c_str(), 1);
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
   }
   ~EnvironmentVariable() {
     if (Old)
@@ -548,6 +577,55 @@ TEST(UserSettings, SurviveARestartInTheUsersConfigurationDirectory) {
 
   EXPECT_EQ(FileContent(home / "config/Quenlow/Trelvane.conf"),
             "[directories]\nCalibration%20Directory=/srv/cal/Route 7/\n");
+}
+
+TEST(UserSettings, OnlyAnAbsoluteConfigurationDirectoryIsUsed) {
+  const TempDir dir;
+  const std::string home = dir / "home";
+  std::filesystem::create_directory(home);
+  // Run from the directory that a relative name would lead into.
+  const std::filesystem::path previousDirectory = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path);
+  // Where a settings file would go with no home at all.
+  const std::string rootFile = "/.config/Quenlow/Trelvane.conf";
+  const std::optional<std::string> rootFileBefore =
+      std::filesystem::exists(rootFile) ? std::optional(FileContent(rootFile)) : std::nullopt;
+  const struct {
+    std::optional<std::string> ConfigHome;
+    std::optional<std::string> Home;
+    std::string Out;
+    std::string Err;
+    std::string SettingsFile;  // relative to dir; empty for none
+  } cases[] = {
+      {dir / "config", home, "/opt/trelvane/", "", "config/Quenlow/Trelvane.conf"},
+      {std::nullopt, home, "/opt/trelvane/", "", "home/.config/Quenlow/Trelvane.conf"},
+      // The XDG rules: a relative directory is ignored.
+      {"config", home, "/opt/trelvane/", "", "home/.config/Quenlow/Trelvane.conf"},
+      {"", home, "/opt/trelvane/", "", "home/.config/Quenlow/Trelvane.conf"},
+      {std::nullopt, std::nullopt, "", "Failed to create key \\Software\\Quenlow\\Trelvane\n", ""},
+      {"config", "home", "", "Failed to create key \\Software\\Quenlow\\Trelvane\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ConfigHome.value_or("(unset)") + ", " + c.Home.value_or("(unset)"));
+    std::filesystem::remove_all(dir / "config");
+    std::filesystem::remove_all(home + "/.config");
+    const EnvironmentVariable configHome("XDG_CONFIG_HOME", c.ConfigHome);
+    const EnvironmentVariable userHome("HOME", c.Home);
+    const ProcessResult result = RunProcess(DIRECTORY_SETTING_PROBE, {"/opt/trelvane/"});
+    EXPECT_EQ(result.ExitCode, c.Err.empty() ? 0 : 1);
+    EXPECT_EQ(result.Out, c.Out);
+    EXPECT_EQ(result.Err, c.Err);
+    std::set<std::string> settingsFiles;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path)) {
+      if (entry.is_regular_file())
+        settingsFiles.insert(std::filesystem::relative(entry.path(), dir.Path).string());
+    }
+    EXPECT_EQ(settingsFiles, c.SettingsFile.empty() ? std::set<std::string>()
+                                                    : std::set<std::string>({c.SettingsFile}));
+  }
+  std::filesystem::current_path(previousDirectory);
+  EXPECT_EQ(std::filesystem::exists(rootFile) ? std::optional(FileContent(rootFile)) : std::nullopt,
+            rootFileBefore);
 }
 
 TEST(UserSettings, TwoProgramsWritingAtOnceLeaveOneOfTheirValues) {

@@ -35,10 +35,13 @@ TEST(Diff, OneLinePerDifferingFieldInReportOrder) {
   std::vector<std::uint8_t> shortFile = Reference().Bytes;
   shortFile.resize(1000);
   run.Write("short.cal", shortFile);
-  // Two control bytes differ, though the report shows both as the placeholder.
+  // Bytes that the report shows alike as the placeholder, and a text that
+  // spells one of them out.
   run.Write("control1.cal", Reference().Text(0x00B, "Plow\x01X").Bytes);
   run.Write("control2.cal", Reference().Text(0x00B, "Plow\x02X").Bytes);
-  const std::string p = "\xE2\x96\xA1";
+  run.Write("soft-hyphen.cal", Reference().Text(0x00B, "Plow\xAD\xE9").Bytes);
+  run.Write("undefined.cal", Reference().Text(0x00B, "Plow\x81\xE9").Bytes);
+  run.Write("spelt-out.cal", Reference().Text(0x00B, "Plow\\x01X").Bytes);
 
   const struct {
     std::vector<std::string> Files;
@@ -67,9 +70,14 @@ TEST(Diff, OneLinePerDifferingFieldInReportOrder) {
        "Anti-Ice material 2 / Name: Sand -> Salt\n",
        ""},
       {{"ref.cal", "short.cal"}, 1, "Speedo / Speedo Setting:  Pulses Per Mile: 32000 -> 0\n", ""},
-      {{"control1.cal", "control2.cal"},
+      {{"control1.cal", "control2.cal"}, 1, "Truck / Truck Name: Plow\\x01X -> Plow\\x02X\n", ""},
+      {{"soft-hyphen.cal", "undefined.cal"},
        1,
-       "Truck / Truck Name: Plow" + p + "X -> Plow" + p + "X\n",
+       "Truck / Truck Name: Plow\\xad\xC3\xA9 -> Plow\\x81\xC3\xA9\n",
+       ""},
+      {{"spelt-out.cal", "control1.cal"},
+       1,
+       "Truck / Truck Name: Plow\\\\x01X -> Plow\\x01X\n",
        ""},
       // Several files: each line names its file as given.
       {{"ref.cal", "trim.cal", "same.cal", "./dirovan.cal"},
@@ -92,6 +100,35 @@ TEST(Diff, OneLinePerDifferingFieldInReportOrder) {
     arguments.insert(arguments.end(), c.Files.begin(), c.Files.end());
     const ProcessResult result = run(arguments);
     EXPECT_EQ(result.ExitCode, c.ExitCode);
+    EXPECT_EQ(result.Out, c.Out);
+    EXPECT_EQ(result.Err, c.Err);
+  }
+}
+
+TEST(Diff, JsonIsOneDocumentWhateverFails) {
+  const CliRun run;
+  run.Write("ref.cal", Reference().Bytes);
+  run.Write("b.cal", Reference().U16(0x08C, 850).Bytes);
+  const std::string notFound = "trelvane-report: File <missing.cal> not found\n";
+  const struct {
+    std::vector<std::string> Files;
+    std::string Out;
+    std::string Err;
+  } cases[] = {
+      {{"missing.cal", "ref.cal"}, "[]\n", notFound},
+      {{"missing.cal", "missing.cal"}, "[]\n", notFound},
+      {{".", "ref.cal"}, "[]\n", "trelvane-report: File <.> not found\n"},
+      {{"ref.cal", "missing.cal"}, "[]\n", notFound},
+      {{"ref.cal", "missing.cal", "ref.cal"},
+       "[\n  {\"reference\":\"ref.cal\",\"file\":\"ref.cal\",\"fields\":[]}\n]\n",
+       notFound},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Files[0] + " " + c.Files[1]);
+    std::vector<std::string> arguments = {"--diff", "--format=json"};
+    arguments.insert(arguments.end(), c.Files.begin(), c.Files.end());
+    const ProcessResult result = run(arguments);
+    EXPECT_EQ(result.ExitCode, 2);
     EXPECT_EQ(result.Out, c.Out);
     EXPECT_EQ(result.Err, c.Err);
   }

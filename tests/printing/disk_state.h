@@ -12,7 +12,8 @@
 inline std::map<std::string, std::string> DiskState(const std::filesystem::path& directory) {
   std::map<std::string, std::string> state;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
-    const std::string name = std::filesystem::relative(entry.path(), directory).string();
+    // Lexically: relative() would follow a link to the name of its target.
+    const std::string name = entry.path().lexically_relative(directory).string();
     const std::filesystem::file_status status = entry.symlink_status();
     if (std::filesystem::is_symlink(status)) {
       state[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();

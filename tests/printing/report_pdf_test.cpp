@@ -7,14 +7,22 @@
 #include <QProcess>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -25,6 +33,7 @@
 #include "tests/printing/printed_pages.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fifo_reader.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/report_as_shown.h"
 #include "tests/support/temp_dir.h"
@@ -200,7 +209,7 @@ TEST_F(ReportPdf, AFailureLeavesEveryFileAsItWas) {
       {run,
        {"--pdf", directory, Cal},
        1,
-       "trelvane-report: cannot write '" + directory + "': Is a directory\n"},
+       "trelvane-report: '" + directory + "' is not a regular file\n"},
       // A disk that is full after 8 KiB, part way through the PDF.
       {"trap '' XFSZ; ulimit -f 8; exec \"$@\"",
        {"--pdf", earlier, "--materials", Cal},
@@ -239,6 +248,229 @@ TEST_F(ReportPdf, AFailureLeavesEveryFileAsItWas) {
   }
 }
 
+// Who a case is run by: anyone; root, who alone may replace another user's
+// file; an ordinary user, whom permissions stop; an ordinary user on files
+// that root made.
+enum class RunBy { Anyone, Root, OrdinaryUser, OrdinaryUserAfterRoot };
+
+constexpr uid_t NobodyUser = 65534;
+constexpr gid_t NogroupGroup = 65534;
+
+std::string Replaced(std::string text, std::string_view pattern, const std::string& by) {
+  for (std::size_t at = text.find(pattern); at != std::string::npos;
+       at = text.find(pattern, at + by.size()))
+    text.replace(at, pattern.size(), by);
+  return text;
+}
+
+bool MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path)
+    return false;
+  std::copy(path.begin(), path.end(), address.sun_path);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound =
+      ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(socket);
+  return bound;
+}
+
+TEST_F(ReportPdf, EachKindOfTargetGetsTheWholePdfOrAMessageAndNothingElse) {
+  const bool asRoot = ::geteuid() == 0;
+  // A directory an ordinary user may enter, with the command and its PDF
+  // module, and one for the files that the user owns and may write in.
+  const TempDir work;
+  std::filesystem::permissions(work.Path, std::filesystem::perms(0755));
+  const std::filesystem::path bin = work.Path / "bin";
+  std::filesystem::create_directory(bin);
+  const std::filesystem::path command = std::filesystem::path(TRELVANE_REPORT);
+  std::filesystem::copy_file(command, bin / command.filename());
+  std::filesystem::copy_file(command.parent_path() / "trelvane-pdf.so", bin / "trelvane-pdf.so");
+  const std::string files = work / "files";
+  std::filesystem::create_directory(files);
+  std::filesystem::permissions(files, std::filesystem::perms(0755));
+  const auto ownedByUser = [asRoot](const std::string& path) {
+    return !asRoot || ::lchown(path.c_str(), NobodyUser, NogroupGroup) == 0;
+  };
+  ASSERT_TRUE(ownedByUser(files));
+  const std::string cal = files + "/a.cal";
+  std::filesystem::copy_file(Cal, cal);
+  std::filesystem::permissions(cal, std::filesystem::perms(0644));
+
+  const std::string earlierPdf = "%PDF-1.4\n% an earlier report\n";
+  // An earlier PDF of the user's, with the given permissions.
+  const auto earlier = [&](std::filesystem::perms perms) {
+    return [&, perms](const std::string& path) {
+      std::ofstream(path) << earlierPdf;
+      std::filesystem::permissions(path, perms);
+      return ownedByUser(path);
+    };
+  };
+  // A node of a device no driver serves (major numbers 240 to 254 are for
+  // local use), so that a wrong open reaches no device.
+  const auto deviceNode = [](mode_t kind, unsigned major) {
+    return [kind, major](const std::string& path) {
+      return ::mknod(path.c_str(), kind | 0600, makedev(major, 0)) == 0;
+    };
+  };
+  const auto linkTo = [](const std::string& to) {
+    return [to](const std::string& path) {
+      std::filesystem::create_symlink(to, path);
+      return true;
+    };
+  };
+  const auto fifo = [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; };
+  const auto hasMode = [](std::filesystem::perms perms) {
+    return [perms](const std::string& path) {
+      EXPECT_EQ(std::filesystem::status(path).permissions(), perms);
+    };
+  };
+  const std::string run = "exec \"$@\"";
+  const std::string toPipe = "\"$@\" | cat > '{dir}/from-pipe.pdf'; exit \"${PIPESTATUS[0]}\"";
+  const std::string notRegular = "trelvane-report: '%s' is not a regular file\n";
+
+  const struct {
+    std::string Target;  // in files, or a name of its own
+    std::function<bool(const std::string& path)> Make;
+    RunBy By;
+    std::string Script;
+    int ExitCode;
+    std::string Err;      // %s for the target as given
+    std::string PdfAt;    // in files, where the PDF is to be found; empty for nowhere
+    bool Reader = false;  // a FIFO's reader takes the PDF
+    std::function<void(const std::string& path)> Check = {};
+  } cases[] = {
+      {"block-device.pdf", deviceNode(S_IFBLK, 240), RunBy::Anyone, run, 1, notRegular, ""},
+      {"char-device.pdf", deviceNode(S_IFCHR, 241), RunBy::Anyone, run, 1, notRegular, ""},
+      {"socket.pdf", MakeSocket, RunBy::Anyone, run, 1, notRegular, ""},
+      {"no-reader.pdf", fifo, RunBy::Anyone, run, 1, "trelvane-report: '%s' has no reader\n", ""},
+      {"reader.pdf", fifo, RunBy::Anyone, run, 0, "", "", true},
+      {"/dev/stdout", nullptr, RunBy::Anyone, toPipe, 0, "", "from-pipe.pdf"},
+      {"-", nullptr, RunBy::Anyone, toPipe, 0, "", "from-pipe.pdf"},
+      // A rename needs only the directory's permission, the file's says no.
+      {"read-only.pdf", earlier(std::filesystem::perms(0444)), RunBy::OrdinaryUser, run, 1,
+       "trelvane-report: cannot write '%s': Permission denied\n", "", false,
+       hasMode(std::filesystem::perms(0444))},
+      {"write-only.pdf", earlier(std::filesystem::perms(0200)), RunBy::OrdinaryUser, run, 1,
+       "trelvane-report: cannot read '%s': Permission denied\n", ""},
+      // Root's file that anyone may write, in the user's directory: the user
+      // could replace it, but not as root's.
+      {"roots.pdf",
+       [&](const std::string& path) {
+         std::ofstream(path) << earlierPdf;
+         std::filesystem::permissions(path, std::filesystem::perms(0666));
+         return true;
+       },
+       RunBy::OrdinaryUserAfterRoot, run, 1,
+       "trelvane-report: '%s' would lose its owner or group; not replaced\n", ""},
+      // Another user's file stays that user's, and private.
+      {"theirs.pdf", earlier(std::filesystem::perms(0600)), RunBy::Root, run, 0, "", "theirs.pdf",
+       false,
+       [](const std::string& path) {
+         struct stat status {};
+         ASSERT_EQ(::stat(path.c_str(), &status), 0);
+         EXPECT_EQ(status.st_uid, NobodyUser);
+         EXPECT_EQ(status.st_gid, NogroupGroup);
+         EXPECT_EQ(status.st_mode & 07777, 0600u);
+       }},
+      {"dangling.pdf", linkTo("made-through-link.pdf"), RunBy::Anyone, run, 0, "",
+       "made-through-link.pdf"},
+      {"into-missing.pdf", linkTo("missing/report.pdf"), RunBy::Anyone, run, 1,
+       "trelvane-report: cannot write '%s': No such file or directory\n", ""},
+      {"loop.pdf", linkTo("loop-back.pdf"), RunBy::Anyone, run, 1,
+       "trelvane-report: cannot write '%s': Too many levels of symbolic links\n", ""},
+      {std::string(250, 'n') + ".pdf", nullptr, RunBy::Anyone, run, 0, "",
+       std::string(250, 'n') + ".pdf"},
+      // A disk full after 8 KiB, with the signal of the file size limit left
+      // as it ends a program by default.
+      {"big.pdf", earlier(std::filesystem::perms(0644)), RunBy::Anyone,
+       "trap - XFSZ; ulimit -f 8; exec \"$@\"", 1,
+       "trelvane-report: cannot write '%s': File too large\n", ""},
+  };
+  ASSERT_TRUE(linkTo("loop.pdf")(files + "/loop-back.pdf"));
+  const QStringList lines = ReportAsShown(cal, false);
+  for (const auto& c : cases) {
+    const std::string target =
+        c.Target.starts_with('/') || c.Target == "-" ? c.Target : files + "/" + c.Target;
+    SCOPED_TRACE(c.Target);
+    if ((c.By == RunBy::Root || c.By == RunBy::OrdinaryUserAfterRoot) && !asRoot) {
+      std::cout << c.Target << ": needs root, skipped\n";
+      continue;
+    }
+    if (c.Make && !c.Make(target)) {
+      std::cout << c.Target << ": cannot be made here (" << std::strerror(errno) << "), skipped\n";
+      continue;
+    }
+    std::optional<FifoReader> reader;
+    if (c.Reader) {
+      reader.emplace(target);
+      ASSERT_TRUE(reader->IsOpen());
+      reader->Start();
+    }
+    std::map<std::string, std::string> before = DiskState(files);
+    std::vector<std::string> arguments = {(bin / command.filename()).string(), "--pdf", target,
+                                          cal};
+    if ((c.By == RunBy::OrdinaryUser || c.By == RunBy::OrdinaryUserAfterRoot) && asRoot)
+      arguments.insert(arguments.begin(),
+                       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    arguments.insert(arguments.begin(), {"-c", Replaced(c.Script, "{dir}", files), "bash"});
+    const ProcessResult result = RunProcess("/bin/bash", arguments);
+    const std::string fromReader = reader ? reader->Finish() : std::string();
+
+    EXPECT_EQ(result.ExitCode, c.ExitCode);
+    EXPECT_EQ(result.Err, Replaced(c.Err, "%s", target));
+    // Nothing else changed, and no temporary file is left.
+    std::map<std::string, std::string> after = DiskState(files);
+    std::string pdf = fromReader;
+    if (!c.PdfAt.empty()) {
+      pdf = after[c.PdfAt].substr(std::string_view("file ").size());
+      after.erase(c.PdfAt);
+      before.erase(c.PdfAt);
+    }
+    EXPECT_EQ(after, before);
+    if (c.Check)
+      c.Check(target);
+    if (c.ExitCode != 0) {
+      EXPECT_EQ(pdf, "");
+      continue;
+    }
+    const TempDir readBack;
+    const std::string written =
+        readBack.Write("read-back.pdf", std::vector<std::uint8_t>(pdf.begin(), pdf.end()));
+    EXPECT_EQ(PrintedLines(Q(written)), VisibleLines(lines));
+  }
+}
+
+// Any other name of the file that standard output writes to is standard
+// output too, also where it is neither a file nor a FIFO: here a socket,
+// named through this process's descriptor for it.
+TEST_F(ReportPdf, AnotherNameOfStandardOutputIsStandardOutput) {
+  std::array<int, 2> sockets{};
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets.data()), 0);
+  ::fcntl(sockets[1], F_SETFD, FD_CLOEXEC);  // the command's end alone is passed on
+  std::string pdf;
+  std::thread reader([&] {
+    std::array<char, 4096> buffer{};
+    ssize_t got = 0;
+    while ((got = ::read(sockets[1], buffer.data(), buffer.size())) > 0)
+      pdf.append(buffer.data(), static_cast<std::size_t>(got));
+  });
+  const std::string name =
+      "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(sockets[0]);
+  const ProcessResult result =
+      ReportFromShell("exec \"$@\" >&" + std::to_string(sockets[0]), {"--pdf", name, Cal});
+  ::close(sockets[0]);
+  reader.join();
+  ::close(sockets[1]);
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Err, "");
+  const TempDir readBack;
+  const std::string written =
+      readBack.Write("read-back.pdf", std::vector<std::uint8_t>(pdf.begin(), pdf.end()));
+  EXPECT_EQ(PrintedLines(Q(written)), VisibleLines(ReportAsShown(Cal, false)));
+}
+
 // What a directory entry is, without following a link: its kind and its inode.
 std::pair<std::filesystem::file_type, ino_t> EntryIdentity(const std::string& path) {
   struct stat status {};
@@ -266,9 +498,6 @@ TEST_F(ReportPdf, ThePdfGoesWholeWhereItsNameLeads) {
   const std::string fifo = Dir / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string fromFifo = Dir / "from-fifo";
-  // A device of our own: the machine's own must never be a test's target.
-  const std::string device = Dir / "null";
-  const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
   const std::string log = Dir / "log";
   std::ofstream(log) << "log\n";
   const std::string run = "exec \"$@\"";
@@ -288,27 +517,23 @@ TEST_F(ReportPdf, ThePdfGoesWholeWhereItsNameLeads) {
       // Not valid UTF-8: the name's bytes are the file's name.
       {run, Dir / "\xFF\xFE.pdf", Dir / "\xFF\xFE.pdf", "", ""},
       {run, fifo, fromFifo, "", fifo},
-      {run, device, "", "", haveDevice ? device : ""},
       // Standard output, appended to: the PDF follows what the log held.
       {"exec \"$@\" >>'" + log + "'", "/proc/self/fd/1", log, "log\n", log},
   };
   const QStringList lines = ReportAsShown(Cal, false);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Target);
-    if (c.Target == device && !haveDevice) {
-      std::cout << "No device node of our own (mknod is not allowed here): skipped\n";
-      continue;
-    }
     const auto entryBefore = EntryIdentity(c.SameEntry);
-    // The pipe's reader, and its end should the command never open the pipe.
-    std::thread reader;
-    if (c.Target == fifo)
-      reader = std::thread([&] { std::ofstream(fromFifo, std::ios::binary) << Slurp(fifo); });
-    const ProcessResult result = ReportFromShell(c.Script, {"--pdf", c.Target, Cal});
-    if (reader.joinable()) {
-      ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
-      reader.join();
+    // The FIFO's reader is there before the command.
+    std::optional<FifoReader> reader;
+    if (c.Target == fifo) {
+      reader.emplace(fifo);
+      ASSERT_TRUE(reader->IsOpen());
+      reader->Start();
     }
+    const ProcessResult result = ReportFromShell(c.Script, {"--pdf", c.Target, Cal});
+    if (reader)
+      std::ofstream(fromFifo, std::ios::binary) << reader->Finish();
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Err, "");
     if (!c.SameEntry.empty()) {
@@ -335,8 +560,6 @@ TEST_F(ReportPdf, ThePdfGoesWholeWhereItsNameLeads) {
   std::vector<std::string> expected = {
       "Route 7.cal", "\xFF\xFE.pdf",    "earlier.pdf", "empty.pdf", "fifo",
       "from-fifo",   "link-target.pdf", "link.pdf",    "log",       "new.pdf"};
-  if (haveDevice)
-    expected.push_back("null");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
 }

@@ -26,7 +26,7 @@ TEST(SaveFile, WritesTheWholeFileOrLeavesEverythingAsItWas) {
       {"new.pdf", {}},
       {"earlier.pdf", {}},
       {"missing/new.pdf", std::errc::no_such_file_or_directory},
-      {"reports", std::errc::is_a_directory},
+      {"reports", make_error_code(SaveError::NotRegularFile).default_error_condition()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 using namespace std::string_literals;
@@ -90,6 +93,27 @@ TEST(DisplayText, Utf8IsEveryBytesCharacterWhereverItStands) {
       EXPECT_EQ(out, before + c.Shown) << "byte " << byte;
     }
   }
+}
+
+TEST(DisplayText, DistinctTextTellsEveryByteApart) {
+  // Each byte the report shows alike as the placeholder is spelt out, and
+  // so is the backslash that spells it; the rest is shown as the report
+  // shows it.
+  std::set<std::string> forms;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const std::string text(1, static_cast<char>(byte));
+    const std::string form = DistinctDisplayTextUtf8(text);
+    forms.insert(form);
+    if (DisplayCharacter(static_cast<unsigned char>(byte)) == ControlPlaceholder) {
+      EXPECT_EQ(form.substr(0, 2), "\\x") << byte;
+    } else if (byte != '\\') {
+      EXPECT_EQ(form, DisplayTextUtf8(text)) << byte;
+    }
+  }
+  EXPECT_EQ(forms.size(), 256u);
+  EXPECT_EQ(DistinctDisplayTextUtf8("Rt\x01\x1f\x7f\x81\xAD 7\\x\xE9"s),
+            "Rt\\x01\\x1f\\x7f\\x81\\xad 7\\\\x\xC3\xA9");
+  EXPECT_EQ(DistinctDisplayTextUtf8("\0"s), "\\x00");
 }
 
 TEST(DisplayText, Utf8FileNamesTurnIntoTheReportCodePage) {
