@@ -111,10 +111,22 @@ struct ReportField {
   bool IsFromFileText() const { return Value.Kind == ValueKind::FreeText; }
 };
 
+// Takes a report's fields one at a time, for a rendering that needs no list
+// of them. A field given to Add lasts for the call only: a sink that keeps
+// anything of it makes a copy.
+class FieldSink {
+ public:
+  virtual ~FieldSink() = default;
+  virtual void Add(const ReportField& field) = 0;
+};
+
 // The fields of the report's value lines after line 1, in the report's
 // order: the 88 of the main report and, with materials, the 190 of the three
 // material sections after them.
 std::vector<ReportField> ReportFields(const CalibrationRecord& record, bool withMaterials);
+
+// The same fields, each given to sink in turn; nothing is kept.
+void VisitReportFields(const CalibrationRecord& record, bool withMaterials, FieldSink& sink);
 
 // The fields of one nested value, in the order of their lines, appended to
 // fields. A device block or unseat pair takes the section it stands in.
