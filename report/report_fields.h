@@ -111,6 +111,16 @@ struct ReportField {
   bool IsFromFileText() const { return Value.Kind == ValueKind::FreeText; }
 };
 
+// Whether a and b name the same field of the report, whatever their values:
+// the same section, material entry and label.
+inline bool IsSameField(const ReportField& a, const ReportField& b) {
+  // The labels are the field model's own texts, the same at the same place.
+  const bool sameLabel = a.PrintedLabel.data() == b.PrintedLabel.data()
+                             ? a.PrintedLabel.size() == b.PrintedLabel.size()
+                             : a.PrintedLabel == b.PrintedLabel;
+  return sameLabel && a.Section == b.Section && a.Slot == b.Slot;
+}
+
 // Takes a report's fields one at a time, for a rendering that needs no list
 // of them. A field given to Add lasts for the call only: a sink that keeps
 // anything of it makes a copy.
