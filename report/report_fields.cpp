@@ -40,28 +40,32 @@ class FieldList : public FieldSink {
 class FieldWriter {
  public:
   FieldWriter(FieldSink& sink, ReportSection section, std::optional<int> slot = std::nullopt)
-      : Sink(sink) {
+      : Sink(sink), NumberTexts(sink.ReadsNumberTexts()) {
     Current.Section = section;
     Current.Slot = slot;
   }
 
   void Integer(std::string_view label, std::int32_t value) {
     ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
-    field.Text.AppendInteger(value);
+    if (NumberTexts)
+      field.Text.AppendInteger(value);
     Sink.Add(field);
   }
 
   // The number followed by " %", inside the value's 30 characters.
   void Percent(std::string_view label, std::int32_t value) {
     ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
-    field.Text.AppendInteger(value);
-    field.Text.Append(" %");
+    if (NumberTexts) {
+      field.Text.AppendInteger(value);
+      field.Text.Append(" %");
+    }
     Sink.Add(field);
   }
 
   void Tenths(std::string_view label, std::int32_t tenths) {
     ReportField& field = Field(label, {ValueKind::Decimal, 1, true, tenths});
-    field.Text.AppendTenths(tenths);
+    if (NumberTexts)
+      field.Text.AppendTenths(tenths);
     Sink.Add(field);
   }
 
@@ -107,6 +111,7 @@ class FieldWriter {
   }
 
   FieldSink& Sink;
+  bool NumberTexts;
   ReportField Current;
 };
 

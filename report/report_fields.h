@@ -128,6 +128,10 @@ class FieldSink {
  public:
   virtual ~FieldSink() = default;
   virtual void Add(const ReportField& field) = 0;
+  // A sink that reads no number's text (of the Integer and Decimal fields)
+  // gets those fields with their text empty: the numbers are not written
+  // out for it at all.
+  virtual bool ReadsNumberTexts() const { return true; }
 };
 
 // The fields of the report's value lines after line 1, in the report's
