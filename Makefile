@@ -47,13 +47,15 @@ windows:
 	cmake --preset mingw
 	cmake --build --preset mingw --target windows_package
 
+# make bench BEFORE=path/to/trelvane-report also times that build of the
+# command, in the same runs as this one: before and after from one run.
 bench: deps
 	scripts/install-deps.sh bench
 	cmake --preset default
 	cmake --build --preset default
 	build/default/bench/trelvane_bench
 	build/default/bench/trelvane_load_bench
-	bench/cli_bench.sh build/default/cli/trelvane-report
+	bench/cli_bench.sh build/default/cli/trelvane-report $(if $(BEFORE),--before $(BEFORE))
 	bench/pdf_bench.sh build/default/cli/trelvane-report
 	bench/startup_bench.sh build/default
 	cmake --preset mingw

@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
 # Times trelvane-report over 10,000 calibration files in one call, against
 # the floor: a plain C loop that stats, opens, reads and closes each file and
-# writes its bytes (bench/file_read_floor.c). Each command runs seven times
-# after a warm-up, each time right after a run of the floor, so that both see
-# the same machine state; printed are the median CPU time (user + sys) and
-# wall time of each, and its median CPU time as a multiple of the floor's.
-# Then the ratios the export and comparison are held to, from the medians:
-# CSV against the text report, and --diff against the text reports with
-# materials (the comparison always includes them), on random files (nearly
-# every field differs) and on a fleet of copies of one sample with a few
-# values changed.
-#   bench/cli_bench.sh path/to/trelvane-report [count] [path/to/file_read_floor]
+# writes its bytes (bench/file_read_floor.c), and against cat for wall time.
+# Every command is timed by itself (bench/process_times: wait4, no shell, the
+# file names passed as they are, not expanded from a glob inside the timing).
+# A run is the floor, cat and the command one after another, so that all see
+# the same machine; runs with the output to /dev/null alternate with runs
+# with the output to a new file beside the inputs (the report is ten times its
+# input, and a real file makes the kernel copy it). Printed for each command:
+# the median CPU time (user + system) and wall time, its CPU time as a
+# multiple of the floor's and its wall time as a multiple of cat's, each
+# from the medians of its own runs. Then each goal beside its ratio, and the
+# ratios the export and comparison are held to.
+#   bench/cli_bench.sh REPORT [--before REPORT] [--count N] [--runs N]
+# --before times a second build (the one before a change) in the same runs,
+# so that before and after come from one run.
 set -euo pipefail
 report=$(realpath "$1")
-count=${2:-10000}
-floor=$(realpath "${3:-$(dirname "$report")/../bench/file_read_floor}")
+shift
+before=""
+count=10000
+runs=7
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --before) before=$(realpath "$2"); shift 2 ;;
+    --count) count=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    *) echo "cli_bench.sh: unknown option '$1'" >&2; exit 2 ;;
+  esac
+done
+bench=$(realpath "$(dirname "$report")/../bench")
+floor=$bench/file_read_floor
+timer=$bench/process_times
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,7 +43,7 @@ head -c 2048 /dev/urandom > "$work/random/reference.cal"
 # A fleet: the sample with its truck number, blast seconds and the spinner's
 # maximum trim PWM changed.
 cp "$here/samples/route-7-plow.cal" "$work/fleet/reference.cal"
-perl -e '
+(cd "$work/fleet" && perl -e '
   my ($reference, $count) = @ARGV;
   open(my $in, "<:raw", $reference) or die; local $/; my $bytes = <$in>; close $in;
   for my $n (0 .. $count - 1) {
@@ -35,60 +52,130 @@ perl -e '
     substr($b, 0x28, 1) = chr($n % 7 + 5);
     substr($b, 0x8C, 2) = pack("v", 800 + $n % 100);
     open(my $out, ">:raw", sprintf("f%05d.cal", $n)) or die; print $out $b; close $out;
-  }' "$work/fleet/reference.cal" "$count"
-mv f?????.cal "$work/fleet/"
-
-# "cpu wall" in seconds of one run over the files of the current directory.
-times_of() {
-  local TIMEFORMAT='%U %S %R'
-  local u s r
-  read -r u s r < <({ time "$@" f*.cal > /dev/null; } 2>&1)
-  echo "$(echo "$u + $s" | bc -l) $r"
-}
+  }' reference.cal "$count")
 
 median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
+ratio() { echo "$1 / $2" | bc -l; }
 
-declare -A medianCpu
-printf '%s files, median of 7, each run after a run of the floor\n' "$count"
-# row NAME DIRECTORY COMMAND...
+# "cpu wall" of one run of a command; its output goes to $1 (a new file is
+# removed again, so that no write-back of earlier runs falls on later ones).
+timed() {
+  local output=$1
+  shift
+  local cpu wall
+  read -r cpu wall _ _ < <("$timer" "$output" "$@")
+  [ "$output" = /dev/null ] || rm -f "$output"
+  echo "$cpu $wall"
+}
+
+declare -A cpuOf wallOf floorOf catOf
+targets=(null file)
+# row NAME DIRECTORY ARGUMENTS...: the command with the arguments, then the
+# directory's calibration files; with --before also the earlier build, as
+# "NAME (before)".
 row() {
   local name=$1 directory=$2
   shift 2
   cd "$work/$directory"
-  "$floor" f*.cal > /dev/null
-  "$@" f*.cal > /dev/null || true
-  local floors=() cpus=() walls=() c w
-  for _ in 1 2 3 4 5 6 7; do
-    read -r c w < <(times_of "$floor")
-    floors+=("$c")
-    read -r c w < <(times_of "$@" || true)
-    cpus+=("$c")
-    walls+=("$w")
+  local files=(f*.cal)
+  local commands=("$name")
+  [ -n "$before" ] && commands+=("$name (before)")
+  declare -A cpus walls floors cats
+  local target out c w command program
+  # A warm-up of each, unmeasured.
+  "$timer" /dev/null "$floor" "${files[@]}" > /dev/null
+  "$timer" /dev/null "$report" "$@" "${files[@]}" > /dev/null
+  for _ in $(seq "$runs"); do
+    for target in "${targets[@]}"; do
+      out=/dev/null
+      [ "$target" = file ] && out=$work/out
+      read -r c w < <(timed "$out" "$floor" "${files[@]}")
+      floors[$target]+="$c "
+      read -r c w < <(timed "$out" cat "${files[@]}")
+      cats[$target]+="$w "
+      for command in "${commands[@]}"; do
+        program=$report
+        [ "$command" != "$name" ] && program=$before
+        read -r c w < <(timed "$out" "$program" "$@" "${files[@]}")
+        cpus[$command,$target]+="$c "
+        walls[$command,$target]+="$w "
+      done
+    done
   done
-  local floorCpu cpu wall
-  floorCpu=$(median "${floors[@]}")
-  cpu=$(median "${cpus[@]}")
-  wall=$(median "${walls[@]}")
-  medianCpu[$name]=$cpu
-  printf '%-36s cpu %7.3f s  wall %7.3f s  %8.0f files/s  floor cpu %6.3f s  x %5.2f\n' \
-    "$name" "$cpu" "$wall" "$(echo "$count / $wall" | bc -l)" "$floorCpu" \
-    "$(echo "$cpu / $floorCpu" | bc -l)"
+  for command in "${commands[@]}"; do
+    for target in "${targets[@]}"; do
+      # shellcheck disable=SC2086 # the lists are words
+      cpuOf[$command,$target]=$(median ${cpus[$command,$target]})
+      # shellcheck disable=SC2086
+      wallOf[$command,$target]=$(median ${walls[$command,$target]})
+      # shellcheck disable=SC2086
+      floorOf[$command,$target]=$(median ${floors[$target]})
+      # shellcheck disable=SC2086
+      catOf[$command,$target]=$(median ${cats[$target]})
+    done
+    printf '%-40s' "$command"
+    for target in "${targets[@]}"; do
+      printf ' | %6.3f %6.3f  x %5.2f  x %5.2f' "${cpuOf[$command,$target]}" \
+        "${wallOf[$command,$target]}" \
+        "$(ratio "${cpuOf[$command,$target]}" "${floorOf[$command,$target]}")" \
+        "$(ratio "${wallOf[$command,$target]}" "${catOf[$command,$target]}")"
+    done
+    echo
+  done
 }
-row "--materials" random "$report" --materials
-row "--raw --materials" random "$report" --raw --materials
-row "(text)" random "$report"
-row "--raw" random "$report" --raw
-row "--format csv" random "$report" --format csv
-row "--format csv --materials" random "$report" --format csv --materials
-row "--format json --materials" random "$report" --format json --materials
-row "--diff (random files)" random "$report" --diff reference.cal
-row "--materials (fleet)" fleet "$report" --materials
-row "--diff (fleet)" fleet "$report" --diff reference.cal
-row "od -A x -t x1z" random od -A x -t x1z
 
-ratio() { printf '%-52s x %5.2f\n' "$1 / $2" "$(echo "${medianCpu[$1]} / ${medianCpu[$2]}" | bc -l)"; }
-echo "CPU time ratios (medians):"
-ratio "--format csv" "(text)"
-ratio "--format csv --materials" "--materials"
-ratio "--diff (random files)" "--materials"
-ratio "--diff (fleet)" "--materials (fleet)"
+echo "trelvane-report over $count files, median of $runs alternating runs; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-40s | %-30s | %-30s\n' "" "output to /dev/null" "output to a file"
+printf '%-40s' "command"
+for _ in "${targets[@]}"; do printf ' | %6s %6s  %7s  %7s' "cpu s" "wall s" "x floor" "x cat"; done
+echo
+row "--materials" random --materials
+row "--raw --materials" random --raw --materials
+row "(text)" random
+row "--raw" random --raw
+row "--format csv" random --format csv
+row "--format csv --materials" random --format csv --materials
+row "--format json --materials" random --format json --materials
+row "--diff --format json (random files)" random --diff --format json reference.cal
+row "--diff (random files)" random --diff reference.cal
+row "--check (random files)" random --check
+row "--materials (fleet)" fleet --materials
+row "--diff (fleet)" fleet --diff reference.cal
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# goal NAME LIMIT: CPU time against the floor, to /dev/null (as the goals
+# were set) and to a file.
+goal() {
+  local name=$1 limit=$2 line target value verdict
+  line=$(printf '%-40s' "$name")
+  for target in "${targets[@]}"; do
+    value=$(ratio "${cpuOf[$name,$target]}" "${floorOf[$name,$target]}")
+    verdict=met
+    [ "$(echo "$value <= $limit" | bc -l)" = 1 ] || verdict="NOT met"
+    line+=$(printf ' | x %5.2f %-7s' "$value" "$verdict")
+  done
+  line+=$(printf ' | goal x %s' "$limit")
+  if [ -n "$before" ]; then
+    line+=$(printf ' | before x %5.2f / x %5.2f' \
+      "$(ratio "${cpuOf[$name (before),null]}" "${floorOf[$name (before),null]}")" \
+      "$(ratio "${cpuOf[$name (before),file]}" "${floorOf[$name (before),file]}")")
+  fi
+  echo "$line"
+}
+echo
+echo "Goals: CPU time as a multiple of the floor's (medians of the same runs), at most:"
+printf '%-40s | %-15s | %-15s | %s\n' "" "to /dev/null" "to a file" ""
+goal "--format json --materials" 5
+goal "--diff --format json (random files)" 5
+goal "--check (random files)" 1.5
+goal "--materials" 1.6
+
+pair() {
+  printf '%-52s x %5.2f\n' "$1 / $2" "$(ratio "${cpuOf[$1,null]}" "${cpuOf[$2,null]}")"
+}
+echo
+echo "CPU time ratios (medians, output to /dev/null):"
+pair "--format csv" "(text)"
+pair "--format csv --materials" "--materials"
+pair "--diff (random files)" "--materials"
+pair "--diff (fleet)" "--materials (fleet)"

@@ -1,39 +1,110 @@
 #!/usr/bin/env bash
 # Times reports into a PDF: trelvane-report --pdf against enscript | ps2pdf
-# on the same text. First one file's 335-line report, also against paps
-# (Debian 12's paps writes PostScript only, so it is timed alone and followed
-# by ps2pdf); then 100 reports with materials into one PDF, the bundled
-# samples in turn, whose text enscript gets with the reports separated by
-# form feeds. hyperfine runs each command ten times after two warm-ups;
-# printed at the end is the median wall time of the 100 reports each way and
-# their ratio.
-#   bench/pdf_bench.sh path/to/trelvane-report [calibration file]
+# on the same text. Every command is timed by itself (bench/process_times:
+# wait4, no shell around trelvane-report, the file names passed as they are;
+# the pipeline runs in sh -c, whose time holds both its commands), the
+# commands one after another in each run, medians of the runs. First one
+# file's 335-line report, also against paps (Debian 12's paps writes
+# PostScript only, so it is timed alone and followed by ps2pdf); then 100
+# reports with materials into one PDF, of the bundled samples in turn and of
+# random files; then the peak memory of 100, 300 and 1,000 random reports
+# into one PDF. Printed at the end: each ratio beside its goal.
+#   bench/pdf_bench.sh path/to/trelvane-report [runs]
 set -euo pipefail
 report=$(realpath "$1")
+runs=${2:-7}
 here=$(cd "$(dirname "$0")/.." && pwd)
-cal=$(realpath "${2:-$here/samples/route-7-plow.cal}")
+timer=$(realpath "$(dirname "$report")/../bench/process_times")
+cal=$here/samples/route-7-plow.cal
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 export XDG_RUNTIME_DIR=$work
 
-"$report" --materials "$cal" > report.txt
-hyperfine --style basic --warmup 2 --runs 10 \
-  -n "trelvane-report --pdf" "'$report' --pdf out1.pdf --materials '$cal'" \
-  -n "enscript | ps2pdf" "enscript -q -p - report.txt | ps2pdf - out2.pdf" \
-  -n "paps (PostScript only)" "paps report.txt > out3.ps" \
-  -n "paps | ps2pdf" "paps report.txt | ps2pdf - out4.pdf"
+median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
+ratio() { echo "$1 / $2" | bc -l; }
+
+declare -A cpus walls peaks
+# run NAME COMMAND...: one timed run, its figures kept under NAME.
+run() {
+  local name=$1 cpu wall peak status
+  shift
+  read -r cpu wall peak status < <("$timer" /dev/null "$@")
+  [ "$status" = 0 ] || echo "pdf_bench.sh: '$name' ended with status $status" >&2
+  cpus[$name]+="$cpu "
+  walls[$name]+="$wall "
+  peaks[$name]+="$peak "
+}
+# shellcheck disable=SC2086 # the lists are words
+cpuOf() { median ${cpus[$1]}; }
+# shellcheck disable=SC2086
+wallOf() { median ${walls[$1]}; }
+# shellcheck disable=SC2086
+peakOf() { median ${peaks[$1]}; }
+show() {
+  printf '%-44s cpu %7.3f s  wall %7.3f s  peak %7.1f MiB\n' "$1" "$(cpuOf "$1")" "$(wallOf "$1")" \
+    "$(echo "$(peakOf "$1") / 1024" | bc -l)"
+}
 
 samples=("$here"/samples/*.cal)
+mkdir fleet random
 for n in $(seq -w 1 100); do
-  cp "${samples[$((10#$n % ${#samples[@]}))]}" "fleet-$n.cal"
+  cp "${samples[$((10#$n % ${#samples[@]}))]}" "fleet/$n.cal"
 done
-"$report" --materials fleet-*.cal > fleet.txt
-hyperfine --style basic --warmup 2 --runs 10 --export-json fleet.json \
-  -n "trelvane-report --pdf, 100 reports" "'$report' --pdf fleet1.pdf --materials fleet-*.cal" \
-  -n "enscript | ps2pdf, 100 reports" "enscript -q -p - fleet.txt | ps2pdf - fleet2.pdf"
+head -c $((2048 * 1000)) /dev/urandom | split -b 2048 -a 4 -d --additional-suffix=.cal - random/r
+fleet=(fleet/*.cal)
+random=(random/*.cal)
+"$report" --materials "$cal" > one.txt
+"$report" --materials "${fleet[@]}" > fleet.txt
+"$report" --materials "${random[@]:0:100}" > random.txt
 
-# The medians from hyperfine's JSON, in the order of the commands.
-mapfile -t medians < <(grep -o '"median": *[0-9.e+-]*' fleet.json | sed 's/.*: *//')
-printf '100 reports: trelvane-report --pdf %.3f s, enscript | ps2pdf %.3f s (medians): x %.2f faster\n' \
-  "${medians[0]}" "${medians[1]}" "$(echo "${medians[1]} / ${medians[0]}" | bc -l)"
+echo "PDF output, median of $runs runs, each command timed by itself; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+# A warm-up of each.
+"$timer" /dev/null "$report" --pdf warm.pdf --materials "$cal" > /dev/null
+"$timer" /dev/null sh -c 'enscript -q -p - one.txt | ps2pdf - warm.pdf' > /dev/null
+for _ in $(seq "$runs"); do
+  run "one report: trelvane-report --pdf" "$report" --pdf one1.pdf --materials "$cal"
+  run "one report: enscript | ps2pdf" sh -c 'enscript -q -p - one.txt | ps2pdf - one2.pdf'
+  run "one report: paps (PostScript only)" sh -c 'paps one.txt > one3.ps'
+  run "one report: paps | ps2pdf" sh -c 'paps one.txt | ps2pdf - one4.pdf'
+  run "100 samples: trelvane-report --pdf" "$report" --pdf fleet1.pdf --materials "${fleet[@]}"
+  run "100 samples: enscript | ps2pdf" sh -c 'enscript -q -p - fleet.txt | ps2pdf - fleet2.pdf'
+  run "100 random: trelvane-report --pdf" "$report" --pdf random1.pdf --materials "${random[@]:0:100}"
+  run "100 random: enscript | ps2pdf" sh -c 'enscript -q -p - random.txt | ps2pdf - random2.pdf'
+done
+for name in "one report: trelvane-report --pdf" "one report: enscript | ps2pdf" \
+  "one report: paps (PostScript only)" "one report: paps | ps2pdf" \
+  "100 samples: trelvane-report --pdf" "100 samples: enscript | ps2pdf" \
+  "100 random: trelvane-report --pdf" "100 random: enscript | ps2pdf"; do
+  show "$name"
+done
+
+# Peak memory by the number of reports in one PDF.
+for _ in 1 2 3; do
+  for count in 100 300 1000; do
+    run "peak, $count random reports" "$report" --pdf "many$count.pdf" --materials \
+      "${random[@]:0:$count}"
+  done
+done
+for count in 100 300 1000; do
+  show "peak, $count random reports"
+done
+peak300=$(peakOf "peak, 300 random reports")
+peak1000=$(peakOf "peak, 1000 random reports")
+growth=$(echo "($peak1000 - $peak300) / 700 / 1024" | bc -l)
+
+faster() { ratio "$(wallOf "$1: enscript | ps2pdf")" "$(wallOf "$1: trelvane-report --pdf")"; }
+fasterCpu() { ratio "$(cpuOf "$1: enscript | ps2pdf")" "$(cpuOf "$1: trelvane-report --pdf")"; }
+verdict() { [ "$(echo "$1" | bc -l)" = 1 ] && echo met || echo "NOT met"; }
+echo
+echo "Goals (wall time, medians):"
+value=$(faster "100 random")
+printf '%-56s x %5.2f faster (CPU x %5.2f)   goal at least x 5   %s\n' \
+  "--pdf of 100 random reports against enscript | ps2pdf" "$value" "$(fasterCpu "100 random")" \
+  "$(verdict "$value >= 5")"
+printf '%-56s x %5.2f faster (CPU x %5.2f)   (no goal)\n' \
+  "--pdf of 100 sample reports against enscript | ps2pdf" "$(faster "100 samples")" \
+  "$(fasterCpu "100 samples")"
+value=$(echo "$peak1000 / 1024" | bc -l)
+printf '%-56s %7.1f MiB                  goal at most 64 MiB %s (%.2f MiB more a report from 300 to 1,000)\n' \
+  "--pdf peak memory, 1,000 random reports" "$value" "$(verdict "$value <= 64")" "$growth"

@@ -5,7 +5,9 @@
 # against a minimal Qt Widgets program that shows one empty window and against
 # the same window with a label and a button (what drawing any text costs
 # first); and the peak memory of each once its window is drawn. Runs alternate
-# between the programs so that a change of machine speed falls on all.
+# between the programs so that a change of machine speed falls on all. At the
+# end each goal beside its ratio, against the window with a label and a
+# button, which the goals are set against.
 #   bench/startup_bench.sh BUILD_DIR [runs]
 set -euo pipefail
 build=$(realpath "$1")
@@ -51,6 +53,7 @@ text_mapped=$(median "$work/text" "Minimal window" 2)
 text_peak=$(median "$work/text" "Minimal window" 4)
 splash_mapped=$(median "$work/trelvane" "Dezezuvo Trelvane" 2)
 splash_drawn=$(median "$work/trelvane" "Dezezuvo Trelvane" 3)
+splash_peak=$(median "$work/trelvane" "Dezezuvo Trelvane" 4)
 main_mapped=$(median "$work/trelvane" "Trelvane v2.0" 2)
 main_drawn=$(median "$work/trelvane" "Trelvane v2.0" 3)
 main_peak=$(median "$work/trelvane" "Trelvane v2.0" 4)
@@ -64,5 +67,23 @@ echo "  trelvane, start to splash mapped / drawn:      ${splash_mapped} / ${spla
 echo "  trelvane, Enter to main window mapped / drawn: ${main_mapped} / ${main_drawn} ms"
 echo "  peak memory, minimal window drawn:             ${minimal_peak} KiB"
 echo "  peak memory, minimal window with text drawn:   ${text_peak} KiB"
+echo "  peak memory, trelvane splash drawn:            ${splash_peak} KiB" \
+  "($(ratio "$splash_peak" "$minimal_peak") x; $(ratio "$splash_peak" "$text_peak") x with text)"
 echo "  peak memory, trelvane main window drawn:       ${main_peak} KiB" \
   "($(ratio "$main_peak" "$minimal_peak") x; $(ratio "$main_peak" "$text_peak") x with text)"
+
+# The goals are set against the window with a label and a button, which pays
+# what drawing any text costs first; the empty window is shown beside it.
+goal() {
+  local name=$1 value=$2 empty=$3 limit=$4 verdict=met
+  [ "$(echo "$value <= $limit" | bc -l)" = 1 ] || verdict="NOT met"
+  printf '  %-44s x %5s (x %5s the empty window)   goal at most x %s   %s\n' \
+    "$name" "$value" "$empty" "$limit" "$verdict"
+}
+echo "Goals, against the window with a label and a button (medians):"
+goal "splash mapped" "$(ratio "$splash_mapped" "$text_mapped")" \
+  "$(ratio "$splash_mapped" "$minimal_mapped")" 1.0
+# The peak that counts is the high-water mark of the whole start, up to the
+# main window drawn, not the lower one of the moment the splash was drawn.
+goal "peak memory, main window drawn" "$(ratio "$main_peak" "$text_peak")" \
+  "$(ratio "$main_peak" "$minimal_peak")" 1.1

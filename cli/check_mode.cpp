@@ -1,6 +1,5 @@
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "cli/input_file.h"
 #include "cli/output_modes.h"
@@ -15,20 +14,20 @@ int WriteCheck(const CommandLine& command) {
   ChunkedOutput output;
   int status = Clean;
   for (const std::string& path : command.Files) {
-    std::vector<std::string> findings;
+    // The findings go straight into the output; a file that fails adds none.
+    const std::size_t before = output.Pending.size();
+    bool found = false;
     try {
       const CalibrationFile file = ReadInputFile(path);
-      findings = CheckFindings(file, ReportFields(file.Record, true));
+      found = AppendCheckFindings(output.Pending, NativeTextAsShown(path), file);
     } catch (const std::exception& error) {
+      output.Pending.resize(before);
       PrintError(error.what());
       status = Trouble;
       continue;
     }
-    if (!findings.empty() && status == Clean)
+    if (found && status == Clean)
       status = Warnings;
-    const std::string name = NativeTextAsShown(path);
-    for (const std::string& finding : findings)
-      output.Pending.append(name).append(": ").append(finding).append("\n");
     if (!output.WriteFullChunk())
       break;
   }

@@ -33,8 +33,8 @@ void AppendDifferences(std::string& out, const CommandLine& command, const std::
                        const std::vector<std::string>& lineStarts,
                        const std::vector<FieldDifference>& differences, bool first) {
   if (command.Format == OutputFormat::Json) {
-    out.append(JsonArrayBefore(first))
-        .append(DifferencesJson(command.Files.front(), path, differences));
+    out.append(JsonArrayBefore(first));
+    AppendDifferencesJson(out, command.Files.front(), path, differences);
     return;
   }
   // With several files each line says which one it is about.

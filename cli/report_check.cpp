@@ -1,67 +1,183 @@
 #include "cli/report_check.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <optional>
-#include <set>
-#include <string_view>
-#include <tuple>
+#include <vector>
 
-#include "cli/field_names.h"
 #include "report/calibration_record.h"
 #include "report/display_text.h"
+#include "report/report_fields.h"
 
 namespace {
 
-std::string SizeFinding(std::uint64_t size) {
+template <class Integer>
+void AppendNumber(std::string& out, Integer number) {
+  std::array<char, 24> digits{};
+  const std::to_chars_result end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  out.append(digits.data(), static_cast<std::size_t>(end.ptr - digits.data()));
+}
+
+void AppendSizeFinding(std::string& out, std::uint64_t size) {
   const std::uint64_t expected = CalibrationRecord::Size;
-  std::string finding =
-      "size is " + std::to_string(size) + " bytes, not " + std::to_string(expected) + ": ";
-  if (size < expected)
-    return finding + "the missing " + std::to_string(expected - size) + " read as zero";
-  return finding + "the last " + std::to_string(size - expected) + " are not read";
+  out.append("size is ");
+  AppendNumber(out, size);
+  out.append(" bytes, not ");
+  AppendNumber(out, expected);
+  if (size < expected) {
+    out.append(": the missing ");
+    AppendNumber(out, expected - size);
+    out.append(" read as zero\n");
+  } else {
+    out.append(": the last ");
+    AppendNumber(out, size - expected);
+    out.append(" are not read\n");
+  }
 }
 
-std::string FieldFinding(const ReportField& field, std::string_view finding) {
-  std::string text = SectionAndSlot(field);
-  return text.append(" / ").append(field.Label()).append(": ").append(finding);
+// The bytes the report shows as the placeholder: their table, built once.
+const std::array<bool, 256>& HiddenByteTable() {
+  static const std::array<bool, 256> table = [] {
+    std::array<bool, 256> hidden{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+      hidden[byte] = DisplayCharacter(static_cast<unsigned char>(byte)) == ControlPlaceholder;
+    return hidden;
+  }();
+  return table;
 }
 
-// The bytes the report shows as the placeholder, in hexadecimal.
-std::string HiddenBytes(std::string_view text) {
-  std::string list;
+// Texts of the file hold any byte: the bytes are looked at without a branch
+// on each, which random bytes would make a guess that often misses.
+bool HasHiddenBytes(std::string_view text) {
+  const std::array<bool, 256>& hidden = HiddenByteTable();
+  bool any = false;
+  for (const char c : text)
+    any |= hidden[static_cast<unsigned char>(c)];
+  return any;
+}
+
+// The bytes the report shows as the placeholder, in hexadecimal: " 0x00 0x09".
+void AppendHiddenBytes(std::string& out, std::string_view text) {
+  const std::array<bool, 256>& hidden = HiddenByteTable();
+  constexpr std::string_view HexDigits = "0123456789ABCDEF";
+  constexpr std::size_t Length = 5;  // " 0x00"
+  const std::size_t start = out.size();
+  out.resize(start + Length * text.size());
+  char* to = out.data() + start;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (DisplayCharacter(byte) != ControlPlaceholder)
-      continue;
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%s0x%02X", list.empty() ? "" : " ", byte);
-    list.append(hex);
+    const char hex[Length] = {' ', '0', 'x', HexDigits[byte >> 4], HexDigits[byte & 0xF]};
+    std::memcpy(to, hex, Length);
+    to += hidden[byte] ? Length : 0;
   }
-  return list;
+  out.resize(static_cast<std::size_t>(to - out.data()));
 }
+
+// "<Section>[ <slot>] / <Label>: ", what a finding about a field begins with.
+void AppendFieldName(std::string& out, const ReportField& field) {
+  out.append(SectionName(field.Section));
+  if (field.Slot) {
+    out.push_back(' ');
+    AppendNumber(out, *field.Slot);
+  }
+  out.append(" / ").append(field.Label()).append(": ");
+}
+
+// The name of each field of the report with materials, in the report's
+// order, written once: the fields at a place are the same in every report.
+struct FieldName {
+  ReportField Field;
+  std::string Text;
+};
+
+const std::vector<FieldName>& FieldNames() {
+  static const std::vector<FieldName> names = [] {
+    std::vector<FieldName> result;
+    for (const ReportField& field : ReportFields(CalibrationRecord(), true)) {
+      std::string text;
+      AppendFieldName(text, field);
+      result.push_back({field, std::move(text)});
+    }
+    return result;
+  }();
+  return names;
+}
+
+// A text that one of the material sections showed already: the same bytes.
+struct ToldText {
+  std::optional<int> Slot;
+  std::string_view PrintedLabel;
+  ValueText Text;
+};
+
+// Writes a finding line for each field that needs one.
+class FieldChecker : public FieldSink {
+ public:
+  FieldChecker(std::string& out, std::string_view name) : Out(out), Name(name) {}
+
+  void Add(const ReportField& field) override {
+    const std::size_t index = Index++;
+    if (!field.Value.HasEntry) {
+      BeginFinding(field, index);
+      Out.append("stored value ");
+      AppendNumber(Out, field.Value.Number);
+      Out.append(" has no entry, shown as ").append(field.Text.View()).push_back('\n');
+    } else if (field.IsFromFileText() && HasHiddenBytes(field.Text.View()) && FirstTold(field)) {
+      BeginFinding(field, index);
+      Out.append("bytes the report shows as \xE2\x96\xA1:");
+      AppendHiddenBytes(Out, field.Text.View());
+      Out.push_back('\n');
+    }
+  }
+
+  // Only the texts of tables and of the file can hold a finding.
+  bool ReadsNumberTexts() const override { return false; }
+
+  bool Found = false;
+
+ private:
+  // "<name>: <Section>[ <slot>] / <Label>: " for the field at index in the
+  // report's order.
+  void BeginFinding(const ReportField& field, std::size_t index) {
+    Found = true;
+    Out.append(Name).append(": ");
+    const std::vector<FieldName>& names = FieldNames();
+    if (index < names.size() && IsSameField(names[index].Field, field))
+      Out.append(names[index].Text);
+    else
+      AppendFieldName(Out, field);
+  }
+
+  // The material sections show the same entries each in its own way: a text
+  // that one of them showed already is told once.
+  bool FirstTold(const ReportField& field) {
+    for (const ToldText& told : Told) {
+      if (told.Slot == field.Slot && told.PrintedLabel == field.PrintedLabel &&
+          told.Text.View() == field.Text.View())
+        return false;
+    }
+    Told.push_back({field.Slot, field.PrintedLabel, field.Text});
+    return true;
+  }
+
+  std::string& Out;
+  std::string_view Name;
+  std::size_t Index = 0;  // of the next field in the report's order
+  std::vector<ToldText> Told;
+};
 
 }  // namespace
 
-std::vector<std::string> CheckFindings(const CalibrationFile& file,
-                                       std::span<const ReportField> fields) {
-  std::vector<std::string> findings;
-  if (file.Size != CalibrationRecord::Size)
-    findings.push_back(SizeFinding(file.Size));
-  // The material sections show the same entries each in its own way: a text
-  // that one of them showed already is the same bytes, told once.
-  std::set<std::tuple<std::optional<int>, std::string_view, std::string_view>> toldTexts;
-  for (const ReportField& field : fields) {
-    if (!field.Value.HasEntry) {
-      findings.push_back(FieldFinding(field, "stored value " + std::to_string(field.Value.Number) +
-                                                 " has no entry, shown as " +
-                                                 std::string(field.Text.View())));
-    } else if (field.IsFromFileText()) {
-      const std::string hidden = HiddenBytes(field.Text.View());
-      if (!hidden.empty() &&
-          toldTexts.emplace(field.Slot, field.PrintedLabel, field.Text.View()).second)
-        findings.push_back(
-            FieldFinding(field, "bytes the report shows as \xE2\x96\xA1: " + hidden));
-    }
+bool AppendCheckFindings(std::string& out, std::string_view name, const CalibrationFile& file) {
+  const bool wrongSize = file.Size != CalibrationRecord::Size;
+  if (wrongSize) {
+    out.append(name).append(": ");
+    AppendSizeFinding(out, file.Size);
   }
-  return findings;
+  FieldChecker checker(out, name);
+  VisitReportFields(file.Record, true, checker);
+  return wrongSize || checker.Found;
 }

@@ -27,8 +27,8 @@ void AppendReport(std::string& out, const CommandLine& command, const std::strin
       return;
     }
     case OutputFormat::Json:
-      out.append(JsonArrayBefore(first))
-          .append(ReportJson(path, file, ReportFields(file.Record, command.ShowMaterials)));
+      out.append(JsonArrayBefore(first));
+      AppendReportJson(out, path, file, command.ShowMaterials);
       return;
     case OutputFormat::Csv:
       out.append(CsvRow(path, file, ReportFields(file.Record, command.ShowMaterials)));

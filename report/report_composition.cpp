@@ -1,5 +1,6 @@
 #include "report/report_composition.h"
 
+#include <optional>
 #include <vector>
 
 #include "report/calibration_file.h"
@@ -12,6 +13,43 @@ void AddValueLine(const ReportField& field, LineList& lines) {
   lines.AppendValueLine(field.PrintedLabel, field.Text.View(),
                         field.IsFromFileText() ? FileText::Value : FileText::None);
 }
+
+// Writes the lines of fields as they come: a value line each, a separator
+// and heading where a section begins, a separator after each material entry.
+// Finish ends the last entry.
+class FieldLineWriter : public FieldSink {
+ public:
+  explicit FieldLineWriter(LineList& lines) : Lines(lines) {}
+
+  void Add(const ReportField& field) override {
+    const bool newSection = !Any || field.Section != Section;
+    if (Any && Slot && (newSection || field.Slot != Slot))
+      Lines.AppendProgramLine(" ");
+    if (newSection) {
+      Lines.AppendProgramLine(" ");
+      if (const std::string_view heading = SectionHeading(field.Section); !heading.empty()) {
+        Lines.AppendProgramLine(heading);
+        Lines.AppendProgramLine(" ");
+      }
+    }
+    AddValueLine(field, Lines);
+    Any = true;
+    Section = field.Section;
+    Slot = field.Slot;
+  }
+
+  void Finish() {
+    if (Any && Slot)
+      Lines.AppendProgramLine(" ");
+  }
+
+ private:
+  LineList& Lines;
+  // The field before: its section and material entry.
+  bool Any = false;
+  ReportSection Section = ReportSection::Truck;
+  std::optional<int> Slot;
+};
 
 // The value lines of fields alone, without separators or headings.
 void AddValueLines(std::span<const ReportField> fields, LineList& lines) {
@@ -35,23 +73,10 @@ std::string ReportLine(std::string_view label, std::string_view value) {
 }
 
 void AddFieldLines(std::span<const ReportField> fields, LineList& lines) {
-  const ReportField* previous = nullptr;
-  for (const ReportField& field : fields) {
-    const bool newSection = previous == nullptr || field.Section != previous->Section;
-    if (previous != nullptr && previous->Slot && (newSection || field.Slot != previous->Slot))
-      lines.AppendProgramLine(" ");
-    if (newSection) {
-      lines.AppendProgramLine(" ");
-      if (const std::string_view heading = SectionHeading(field.Section); !heading.empty()) {
-        lines.AppendProgramLine(heading);
-        lines.AppendProgramLine(" ");
-      }
-    }
-    AddValueLine(field, lines);
-    previous = &field;
-  }
-  if (previous != nullptr && previous->Slot)
-    lines.AppendProgramLine(" ");
+  FieldLineWriter writer(lines);
+  for (const ReportField& field : fields)
+    writer.Add(field);
+  writer.Finish();
 }
 
 void AddDeviceLines(const DeviceBlock& block, LineList& lines) {
@@ -76,7 +101,10 @@ void AddMaterialLines(const MaterialEntry& entry, MaterialMode mode, LineList& l
 void AddReportLines(const CalibrationRecord& record, const std::string& fileName,
                     const std::string& dateText, bool showMaterials, LineList& lines) {
   AddFileLine(fileName, dateText, lines);
-  AddFieldLines(ReportFields(record, showMaterials), lines);
+  // Straight from the record: the lines need no list of the fields.
+  FieldLineWriter writer(lines);
+  VisitReportFields(record, showMaterials, writer);
+  writer.Finish();
 }
 
 void ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& lines) {

@@ -17,7 +17,9 @@ std::string ReportLine(std::string_view label, std::string_view value);
 void ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& lines);
 
 // The report's lines for a record already read, with the file name and date
-// text of line 1, appended without an update bracket of their own.
+// text of line 1, appended without an update bracket of their own. The lines
+// are written field by field as the record gives them, without a list of
+// the fields: the same lines as AddFieldLines of ReportFields.
 void AddReportLines(const CalibrationRecord& record, const std::string& fileName,
                     const std::string& dateText, bool showMaterials, LineList& lines);
 

@@ -26,26 +26,47 @@ constexpr std::array<SectionText, 10> Sections = {{
     {"Anti-Ice material", "Anti-Ice:"},
 }};
 
-// Appends the fields of one section, or of one material entry, to a list.
+// Collects the fields in a list.
+class FieldList : public FieldSink {
+ public:
+  explicit FieldList(std::vector<ReportField>& fields) : Fields(fields) {}
+  void Add(const ReportField& field) override { Fields.push_back(field); }
+
+ private:
+  std::vector<ReportField>& Fields;
+};
+
+// Gives the fields of one section, or of one material entry, to a sink.
 class FieldWriter {
  public:
-  FieldWriter(std::vector<ReportField>& fields, ReportSection section,
-              std::optional<int> slot = std::nullopt)
-      : Fields(fields), Section(section), Slot(slot) {}
+  FieldWriter(FieldSink& sink, ReportSection section, std::optional<int> slot = std::nullopt)
+      : Sink(sink), NumberTexts(sink.ReadsNumberTexts()) {
+    Current.Section = section;
+    Current.Slot = slot;
+  }
 
   void Integer(std::string_view label, std::int32_t value) {
-    Add(label, {ValueKind::Integer, 0, true, value}).AppendInteger(value);
+    ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
+    if (NumberTexts)
+      field.Text.AppendInteger(value);
+    Sink.Add(field);
   }
 
   // The number followed by " %", inside the value's 30 characters.
   void Percent(std::string_view label, std::int32_t value) {
-    ValueText& text = Add(label, {ValueKind::Integer, 0, true, value});
-    text.AppendInteger(value);
-    text.Append(" %");
+    ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
+    if (NumberTexts) {
+      field.Text.AppendInteger(value);
+      field.Text.Append(" %");
+    }
+    Sink.Add(field);
   }
 
   void Tenths(std::string_view label, std::int32_t tenths) {
-    Add(label, {ValueKind::Decimal, 1, true, tenths}).AppendTenths(tenths);
+    ReportField& field = Field(label, {ValueKind::Decimal, 1, true, tenths});
+    if (NumberTexts)
+      field.Text.AppendTenths(tenths);
+    Sink.Add(field);
   }
 
   void YesNo(std::string_view label, std::uint8_t stored) {
@@ -58,17 +79,19 @@ class FieldWriter {
 
   // The field's bytes less those of code 0 to 32 at either end.
   void Text(std::string_view label, std::string_view bytes) {
-    Add(label, {ValueKind::FreeText}).Append(TrimmedControlsView(bytes));
+    ReportField& field = Field(label, {ValueKind::FreeText});
+    field.Text.Append(TrimmedControlsView(bytes));
+    Sink.Add(field);
   }
 
  private:
-  ValueText& Add(std::string_view label, FieldValue value) {
-    ReportField& field = Fields.emplace_back();
-    field.Section = Section;
-    field.Slot = Slot;
-    field.PrintedLabel = label;
-    field.Value = value;
-    return field.Text;
+  // Every field of the writer is made in the same place, which the sink
+  // reads before the next.
+  ReportField& Field(std::string_view label, FieldValue value) {
+    Current.PrintedLabel = label;
+    Current.Value = value;
+    Current.Text = ValueText();
+    return Current;
   }
 
   // A byte with no entry in its table shows the stored number, so that a
@@ -76,19 +99,20 @@ class FieldWriter {
   void Table(std::string_view label, ValueKind kind, std::span<const std::string_view> table,
              std::uint8_t stored) {
     const bool hasEntry = stored < table.size();
-    ValueText& text = Add(label, {kind, 0, hasEntry, stored});
+    ReportField& field = Field(label, {kind, 0, hasEntry, stored});
     if (hasEntry) {
-      text.Append(table[stored]);
+      field.Text.Append(table[stored]);
     } else {
-      text.Append("Unknown (");
-      text.AppendInteger(stored);
-      text.Append(")");
+      field.Text.Append("Unknown (");
+      field.Text.AppendInteger(stored);
+      field.Text.Append(")");
     }
+    Sink.Add(field);
   }
 
-  std::vector<ReportField>& Fields;
-  ReportSection Section;
-  std::optional<int> Slot;
+  FieldSink& Sink;
+  bool NumberTexts;
+  ReportField Current;
 };
 
 // Stored 0 to 100 stand for themselves, 101 to 255 for -1 to -155.
@@ -108,11 +132,52 @@ ReportSection MaterialSection(MaterialMode mode) {
   throw std::invalid_argument("unknown material mode");
 }
 
-// The main report's fields from the System section to the speedometer line.
-void AppendMainFields(const CalibrationRecord& record, std::vector<ReportField>& fields) {
-  FieldWriter(fields, ReportSection::Truck).Text("Truck Name:", record.TruckName());
+void DeviceFields(const DeviceBlock& block, ReportSection section, FieldSink& sink) {
+  FieldWriter device(sink, section);
+  device.YesNo("Device Present:", block.DevicePresent());
+  device.YesNo("Device Has Sensor:", block.DeviceHasSensor());
+  device.Integer("Minimum Trim PWM:", block.MinimumTrimPwm());
+  device.Integer("Minimum Trim PPM:", block.MinimumTrimPpm());
+  device.Integer("Maximum Trim PWM:", block.MaximumTrimPwm());
+  device.Integer("Maximum Trim PPM:", block.MaximumTrimPpm());
+  device.Integer("Lock Strength:", block.LockStrength());
+  device.Integer("Lock Increment:", block.LockIncrement());
+  device.Integer("Update Laps:", block.UpdateLaps());
+}
 
-  FieldWriter system(fields, ReportSection::System);
+void UnseatFields(const UnseatPair& pair, ReportSection section, FieldSink& sink) {
+  FieldWriter unseat(sink, section);
+  unseat.Integer("Unseat Drive Percent:", pair.UnseatDrivePercent());  // no percent sign
+  unseat.Integer("Unseat Time:", pair.UnseatTime());
+}
+
+void MaterialFields(const MaterialEntry& entry, MaterialMode mode, int slot, FieldSink& sink) {
+  FieldWriter material(sink, MaterialSection(mode), slot);
+  // Prewet rates and increments are stored in tenths; the others are whole.
+  const auto rate = [&](std::string_view label, std::uint16_t value) {
+    if (mode == MaterialMode::Prewet)
+      material.Tenths(label, value);
+    else
+      material.Integer(label, value);
+  };
+  material.Text("Name:", entry.MaterialName());
+  rate("Minimum Rate:", entry.MinimumRate());
+  rate("Maximum Rate:", entry.MaximumRate());
+  if (mode != MaterialMode::Prewet)
+    material.Integer("Blast Rate:", entry.BlastRate());
+  rate("Small Increment:", entry.SmallIncrement());
+  rate("Large Increment:", entry.LargeIncrement());
+  if (mode == MaterialMode::Granular) {
+    material.Tenths("Pulses Per Pound:", entry.PulsesPerPound());
+    material.Tenths("PWM-t Per Pound:", entry.PwmtPerPound());
+  }
+}
+
+// The main report's fields from the System section to the speedometer line.
+void MainFields(const CalibrationRecord& record, FieldSink& sink) {
+  FieldWriter(sink, ReportSection::Truck).Text("Truck Name:", record.TruckName());
+
+  FieldWriter system(sink, ReportSection::System);
   system.YesNo("Metric:", record.Metric());
   system.Integer("Default Screen Contrast:", record.DefaultScreenContrast());
   system.Integer("PWM Frequency:", record.PwmFrequency());
@@ -133,17 +198,17 @@ void AppendMainFields(const CalibrationRecord& record, std::vector<ReportField>&
   system.Text("Subnet Mask:", record.SubnetMask());
   system.Integer("Log Interval:", record.LogInterval());
 
-  AppendDeviceFields(record.AugerDevice(), ReportSection::Auger, fields);
-  AppendUnseatFields(record.AugerUnseat(), ReportSection::Auger, fields);
-  FieldWriter auger(fields, ReportSection::Auger);
+  DeviceFields(record.AugerDevice(), ReportSection::Auger, sink);
+  UnseatFields(record.AugerUnseat(), ReportSection::Auger, sink);
+  FieldWriter auger(sink, ReportSection::Auger);
   auger.Tenths("Default Pulses Per Pound:", record.DefaultPulsesPerPound());
   auger.Tenths("Default PWM-t Per Pound:", record.DefaultPwmtPerPound());
   auger.Table("Auger Rate In Pounds Per:", RateUnitNames, record.AugerRateUnit());
 
   const DeviceBlock spinnerDevice = record.SpinnerDevice();
-  AppendDeviceFields(spinnerDevice, ReportSection::Spinner, fields);
-  AppendUnseatFields(record.SpinnerUnseat(), ReportSection::Spinner, fields);
-  FieldWriter spinner(fields, ReportSection::Spinner);
+  DeviceFields(spinnerDevice, ReportSection::Spinner, sink);
+  UnseatFields(record.SpinnerUnseat(), ReportSection::Spinner, sink);
+  FieldWriter spinner(sink, ReportSection::Spinner);
   spinner.YesNo("Dirovan:", record.DirovanEnabled());
   // The normal one-lane and blast three-lane values share the spinner's trim storage.
   spinner.Integer("1 Lane Normal PWM:", spinnerDevice.MinimumTrimPwm());
@@ -160,21 +225,21 @@ void AppendMainFields(const CalibrationRecord& record, std::vector<ReportField>&
   spinner.Integer("Dirovan Pulses Per Revolution:", record.DirovanPulsesPerRevolution());
   spinner.Tenths("Dirovan Impeller Diameter:", record.DirovanImpellerDiameter());
 
-  AppendDeviceFields(record.PrewetDevice(), ReportSection::Prewet, fields);
-  AppendUnseatFields(record.PrewetUnseat(), ReportSection::Prewet, fields);
-  FieldWriter prewet(fields, ReportSection::Prewet);
+  DeviceFields(record.PrewetDevice(), ReportSection::Prewet, sink);
+  UnseatFields(record.PrewetUnseat(), ReportSection::Prewet, sink);
+  FieldWriter prewet(sink, ReportSection::Prewet);
   prewet.Integer("Pulses Per Gallon:", record.PrewetPulsesPerGallon());
   prewet.Integer("Pump Max. Gallon/Minute:", record.PrewetPumpMaxGallonsPerMinute());
 
-  AppendDeviceFields(record.AntiIceDevice(), ReportSection::AntiIce, fields);
-  AppendUnseatFields(record.AntiIceUnseat(), ReportSection::AntiIce, fields);
-  FieldWriter antiIce(fields, ReportSection::AntiIce);
+  DeviceFields(record.AntiIceDevice(), ReportSection::AntiIce, sink);
+  UnseatFields(record.AntiIceUnseat(), ReportSection::AntiIce, sink);
+  FieldWriter antiIce(sink, ReportSection::AntiIce);
   antiIce.Integer("Pulses Per Gallon:", record.AntiIcePulsesPerGallon());
   antiIce.Integer("Pump Max. Gallon/Minute:", record.AntiIcePumpMaxGallonsPerMinute());
   antiIce.Integer("Tier 1 Gallon/Minute:", record.Tier1GallonsPerMinute());
   antiIce.Integer("Tier 2 Gallon/Minute:", record.Tier2GallonsPerMinute());
 
-  FieldWriter(fields, ReportSection::Speedo)
+  FieldWriter(sink, ReportSection::Speedo)
       .Integer("Speedo Setting:  Pulses Per Mile", record.SpeedoPulsesPerMile());
 }
 
@@ -197,59 +262,38 @@ std::string_view ReportField::Label() const {
 
 void AppendDeviceFields(const DeviceBlock& block, ReportSection section,
                         std::vector<ReportField>& fields) {
-  FieldWriter device(fields, section);
-  device.YesNo("Device Present:", block.DevicePresent());
-  device.YesNo("Device Has Sensor:", block.DeviceHasSensor());
-  device.Integer("Minimum Trim PWM:", block.MinimumTrimPwm());
-  device.Integer("Minimum Trim PPM:", block.MinimumTrimPpm());
-  device.Integer("Maximum Trim PWM:", block.MaximumTrimPwm());
-  device.Integer("Maximum Trim PPM:", block.MaximumTrimPpm());
-  device.Integer("Lock Strength:", block.LockStrength());
-  device.Integer("Lock Increment:", block.LockIncrement());
-  device.Integer("Update Laps:", block.UpdateLaps());
+  FieldList list(fields);
+  DeviceFields(block, section, list);
 }
 
 void AppendUnseatFields(const UnseatPair& pair, ReportSection section,
                         std::vector<ReportField>& fields) {
-  FieldWriter unseat(fields, section);
-  unseat.Integer("Unseat Drive Percent:", pair.UnseatDrivePercent());  // no percent sign
-  unseat.Integer("Unseat Time:", pair.UnseatTime());
+  FieldList list(fields);
+  UnseatFields(pair, section, list);
 }
 
 void AppendMaterialFields(const MaterialEntry& entry, MaterialMode mode, int slot,
                           std::vector<ReportField>& fields) {
-  FieldWriter material(fields, MaterialSection(mode), slot);
-  // Prewet rates and increments are stored in tenths; the others are whole.
-  const auto rate = [&](std::string_view label, std::uint16_t value) {
-    if (mode == MaterialMode::Prewet)
-      material.Tenths(label, value);
-    else
-      material.Integer(label, value);
-  };
-  material.Text("Name:", entry.MaterialName());
-  rate("Minimum Rate:", entry.MinimumRate());
-  rate("Maximum Rate:", entry.MaximumRate());
-  if (mode != MaterialMode::Prewet)
-    material.Integer("Blast Rate:", entry.BlastRate());
-  rate("Small Increment:", entry.SmallIncrement());
-  rate("Large Increment:", entry.LargeIncrement());
-  if (mode == MaterialMode::Granular) {
-    material.Tenths("Pulses Per Pound:", entry.PulsesPerPound());
-    material.Tenths("PWM-t Per Pound:", entry.PwmtPerPound());
+  FieldList list(fields);
+  MaterialFields(entry, mode, slot, list);
+}
+
+void VisitReportFields(const CalibrationRecord& record, bool withMaterials, FieldSink& sink) {
+  MainFields(record, sink);
+  if (withMaterials) {
+    // All three sections render the same ten entries, each in its own way.
+    for (const MaterialMode mode :
+         {MaterialMode::Granular, MaterialMode::Prewet, MaterialMode::AntiIce}) {
+      for (std::size_t n = 1; n <= CalibrationRecord::MaterialCount; ++n)
+        MaterialFields(record.Materials(n), mode, static_cast<int>(n), sink);
+    }
   }
 }
 
 std::vector<ReportField> ReportFields(const CalibrationRecord& record, bool withMaterials) {
   std::vector<ReportField> fields;
   fields.reserve(withMaterials ? 278 : 88);
-  AppendMainFields(record, fields);
-  if (withMaterials) {
-    // All three sections render the same ten entries, each in its own way.
-    for (const MaterialMode mode :
-         {MaterialMode::Granular, MaterialMode::Prewet, MaterialMode::AntiIce}) {
-      for (std::size_t n = 1; n <= CalibrationRecord::MaterialCount; ++n)
-        AppendMaterialFields(record.Materials(n), mode, static_cast<int>(n), fields);
-    }
-  }
+  FieldList list(fields);
+  VisitReportFields(record, withMaterials, list);
   return fields;
 }

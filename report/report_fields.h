@@ -111,10 +111,36 @@ struct ReportField {
   bool IsFromFileText() const { return Value.Kind == ValueKind::FreeText; }
 };
 
+// Whether a and b name the same field of the report, whatever their values:
+// the same section, material entry and label.
+inline bool IsSameField(const ReportField& a, const ReportField& b) {
+  // The labels are the field model's own texts, the same at the same place.
+  const bool sameLabel = a.PrintedLabel.data() == b.PrintedLabel.data()
+                             ? a.PrintedLabel.size() == b.PrintedLabel.size()
+                             : a.PrintedLabel == b.PrintedLabel;
+  return sameLabel && a.Section == b.Section && a.Slot == b.Slot;
+}
+
+// Takes a report's fields one at a time, for a rendering that needs no list
+// of them. A field given to Add lasts for the call only: a sink that keeps
+// anything of it makes a copy.
+class FieldSink {
+ public:
+  virtual ~FieldSink() = default;
+  virtual void Add(const ReportField& field) = 0;
+  // A sink that reads no number's text (of the Integer and Decimal fields)
+  // gets those fields with their text empty: the numbers are not written
+  // out for it at all.
+  virtual bool ReadsNumberTexts() const { return true; }
+};
+
 // The fields of the report's value lines after line 1, in the report's
 // order: the 88 of the main report and, with materials, the 190 of the three
 // material sections after them.
 std::vector<ReportField> ReportFields(const CalibrationRecord& record, bool withMaterials);
+
+// The same fields, each given to sink in turn; nothing is kept.
+void VisitReportFields(const CalibrationRecord& record, bool withMaterials, FieldSink& sink);
 
 // The fields of one nested value, in the order of their lines, appended to
 // fields. A device block or unseat pair takes the section it stands in.

@@ -44,7 +44,7 @@ scope=all
 for group in "$@"; do
   case "$group" in
     run | windows) scope=$group ;;
-    bench) packages+=(hyperfine enscript paps ghostscript bc time libxdamage-dev libxtst-dev) ;;
+    bench) packages+=(enscript paps ghostscript bc libxdamage-dev libxtst-dev) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac

@@ -4,12 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/cli/cli_run.h"
+#include "tests/cli/json_tree.h"
 #include "tests/report/rich_fixture.h"
+#include "tests/support/sample_files.h"
 
 namespace {
 
@@ -106,6 +112,112 @@ TEST(Export, EachFileFoundIsOneEntryInTheOrderGiven) {
   // Nothing found: an empty array, and the header alone.
   EXPECT_EQ(run({"--format=json", "missing.cal"}).Out, "[]\n");
   EXPECT_EQ(run({"--format=csv", "missing.cal"}).Out, rows[0] + "\r\n");
+}
+
+// The record the command reads from a file's bytes.
+CalibrationRecord RecordOf(const std::vector<std::uint8_t>& bytes) {
+  std::array<std::uint8_t, CalibrationRecord::Size> image{};
+  std::copy_n(bytes.begin(), std::min(bytes.size(), image.size()), image.begin());
+  return CalibrationRecord(image);
+}
+
+std::string JsonArray(const std::vector<std::string>& elements) {
+  if (elements.empty())
+    return "[]\n";
+  std::string text = "[";
+  for (const std::string& element : elements)
+    text.append(&element == &elements.front() ? "\n  " : ",\n  ").append(element);
+  return text.append("\n]\n");
+}
+
+// Where two long texts part, with the text around it; empty when they are the same.
+std::string Difference(const std::string& actual, const std::string& expected) {
+  if (actual == expected)
+    return "";
+  const auto parting =
+      std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+  const std::size_t at = static_cast<std::size_t>(parting.first - actual.begin());
+  const std::size_t from = at < 80 ? 0 : at - 80;
+  return "at byte " + std::to_string(at) + ":\n  written:  " + actual.substr(from, 160) +
+         "\n  expected: " + expected.substr(from, 160);
+}
+
+// The command writes its JSON as it goes, in the bytes of the nlohmann-json
+// tree it once built: held to them on the generated cases and on thousands
+// of random files, which bring every byte into every text and every kind of
+// value to its edges. The generated cases and the first random files are
+// compared in every mode (the report with and without materials, the
+// comparison); the rest in the main report, whose fields hold the texts of
+// the record and every kind of value.
+TEST(Export, JsonIsTheTreeDumpByteForByte) {
+  const CliRun run;
+  struct File {
+    std::string Name;
+    std::vector<std::uint8_t> Bytes;
+  };
+  std::vector<File> files = {
+      {"rich.cal", RichBytes()},
+      {"zero.cal", CalibrationBytes().Bytes},
+      {"short.cal", CalibrationBytes(100).Text(0x00B, "\"Short\"\\").Bytes},
+      {"long.cal", CalibrationBytes(3000).U8(0x008, 1).Bytes},
+  };
+  for (const SampleFile& sample : SampleFiles())
+    files.push_back({sample.Name, sample.Bytes});
+  constexpr std::size_t InEveryMode = 200;  // random files
+  const std::size_t everyModeEnd = files.size() + InEveryMode;
+  std::mt19937 random(23);
+  std::uniform_int_distribution<int> anyByte(0, 255);
+  for (int n = 0; n < 2000; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "r%04d.cal", n);
+    File& file = files.emplace_back(File{name, std::vector<std::uint8_t>(2048)});
+    for (std::uint8_t& byte : file.Bytes)
+      byte = static_cast<std::uint8_t>(anyByte(random));
+  }
+  const std::string modified = "2009-07-03T14:05:09+00:00";
+  const std::vector<ReportField> referenceFields = ReportFields(RecordOf(files[0].Bytes), true);
+
+  const auto output = [&run](std::vector<std::string> arguments,
+                             const std::vector<std::string>& names) {
+    arguments.insert(arguments.end(), names.begin(), names.end());
+    const ProcessResult result = run(arguments);
+    EXPECT_EQ(result.Err, "");
+    return result.Out;
+  };
+  // In batches, so that a command line stays within Windows' limit.
+  constexpr std::size_t Batch = 500;
+  for (std::size_t first = 0; first < files.size(); first += Batch) {
+    SCOPED_TRACE("files from " + files[first].Name);
+    std::vector<std::string> names;
+    std::vector<std::string> mainReports;
+    std::vector<std::string> everyModeNames;
+    std::vector<std::string> reports;
+    std::vector<std::string> differences;
+    for (std::size_t i = first; i < std::min(first + Batch, files.size()); ++i) {
+      const File& file = files[i];
+      run.Write(file.Name, file.Bytes);
+      names.push_back(file.Name);
+      const CalibrationRecord record = RecordOf(file.Bytes);
+      mainReports.push_back(
+          JsonTree::Report(file.Name, modified, file.Bytes.size(), ReportFields(record, false)));
+      if (i >= everyModeEnd)
+        continue;
+      const std::vector<ReportField> fields = ReportFields(record, true);
+      everyModeNames.push_back(file.Name);
+      reports.push_back(JsonTree::Report(file.Name, modified, file.Bytes.size(), fields));
+      differences.push_back(
+          JsonTree::Differences(files[0].Name, file.Name, referenceFields, fields));
+    }
+    EXPECT_EQ(Difference(output({"--format=json"}, names), JsonArray(mainReports)), "");
+    if (everyModeNames.empty())
+      continue;
+    EXPECT_EQ(
+        Difference(output({"--format=json", "--materials"}, everyModeNames), JsonArray(reports)),
+        "");
+    EXPECT_EQ(Difference(output({"--format=json", "--diff", files[0].Name}, everyModeNames),
+                         JsonArray(differences)),
+              "");
+  }
 }
 
 }  // namespace

@@ -8,10 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_run.h"
+#include "tests/cli/json_tree.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
@@ -153,6 +157,54 @@ TEST(ReportCliPosix, ExportedTimesCarryTheZonesOffset) {
         << result.Out.substr(0, 200);
   }
   ::setenv("TZ", previous.c_str(), 1);
+}
+
+// File names are bytes here, UTF-8 or not: in the JSON every ill-formed part
+// of one becomes U+FFFD as in the nlohmann-json dump the command once wrote,
+// and the rest is kept or escaped alike.
+TEST(ReportCliPosix, JsonFileNamesAreTheTreeDumpByteForByte) {
+  std::set<std::string> names = {
+      "quote\"back\\slash.cal",
+      "controls \x01\x08\t\n\x0C\r\x1B\x1F\x7F.cal",
+      "valid \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xEF\xBF\xBF.cal",
+      "stray \x80\xBF\xFE\xFF.cal",
+      "overlong \xC0\xAF \xC1\x81 \xE0\x80\xAF \xF0\x80\x80\xAF.cal",
+      "surrogate \xED\xA0\x80 \xED\xBF\xBF.cal",
+      "beyond \xF4\x90\x80\x80 \xF5\x80\x80\x80.cal",
+      "cut \xC3 \xE2\x82 \xF0\x9F\x98 \xE2\xC3\xA9.cal",
+      "cut at the end \xF0\x9F\x98",
+  };
+  // And random ones: any byte a name may hold, but no wildcard the command
+  // refuses.
+  std::mt19937 random(21);
+  std::uniform_int_distribution<int> anyByte(1, 255);
+  std::uniform_int_distribution<std::size_t> length(1, 12);
+  while (names.size() < 300) {
+    std::string name(length(random), ' ');
+    for (char& c : name) {
+      do
+        c = static_cast<char>(anyByte(random));
+      while (c == '/' || c == '*' || c == '?');
+    }
+    if (name != "." && name != "..")
+      names.insert(name);
+  }
+
+  const CliRun run;
+  std::vector<std::string> arguments = {"--format=json", "--"};
+  std::string expected = "[";
+  const std::vector<ReportField> fields = ReportFields(CalibrationRecord(), false);
+  for (const std::string& name : names) {
+    run.Write(name, CalibrationBytes().Bytes);
+    arguments.push_back(name);
+    expected.append(expected.size() == 1 ? "\n  " : ",\n  ")
+        .append(JsonTree::Report(name, "2009-07-03T14:05:09+00:00", 2048, fields));
+  }
+  expected.append("\n]\n");
+  const ProcessResult result = run(arguments);
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Err, "");
+  EXPECT_EQ(result.Out, expected);
 }
 
 }  // namespace

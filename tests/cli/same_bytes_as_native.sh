@@ -20,7 +20,7 @@ files=(*.cal missing.cal)
 export TZ=UTC LC_ALL=C
 
 status=0
-for options in "--raw --materials" "--raw" "--materials" ""; do
+for options in "--raw --materials" "--raw" "--materials" "" "--format=json --materials"; do
   # shellcheck disable=SC2086 # options are words
   native_status=0 && "$native" $options "${files[@]}" >native.out 2>native.err || native_status=$?
   # shellcheck disable=SC2086

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "report/file_info.h"
@@ -74,6 +75,32 @@ TEST(ReportComposition, MatchesTheGoldenReports) {
     if (std::getenv("TRELVANE_UPDATE_GOLDEN") != nullptr)
       std::ofstream(golden, std::ios::binary) << Joined(lines.Lines);
     EXPECT_EQ(Joined(lines.Lines), ReadWhole(golden));
+  }
+}
+
+// The report's lines are written straight from the record, field by field;
+// the field list that the other renderings use must give the same lines, so
+// that both keep the field model's labels and order.
+TEST(ReportComposition, WrittenFromTheRecordItIsTheRenderingOfTheFieldList) {
+  std::vector<CalibrationBytes> records = {CalibrationBytes(), RichFixture()};
+  std::mt19937 random(23);
+  std::uniform_int_distribution<int> anyByte(0, 255);
+  for (int n = 0; n < 200; ++n) {
+    CalibrationBytes& bytes = records.emplace_back();
+    for (std::uint8_t& byte : bytes.Bytes)
+      byte = static_cast<std::uint8_t>(anyByte(random));
+  }
+  for (const CalibrationBytes& bytes : records) {
+    for (const bool showMaterials : {false, true}) {
+      const CalibrationRecord record = RecordOf(bytes);
+      VectorLineList fromFields;
+      fromFields.Append("line 1");
+      AddFieldLines(ReportFields(record, showMaterials), fromFields);
+      VectorLineList fromRecord;
+      AddReportLines(record, "f.cal", "07/03/09 14:05:08", showMaterials, fromRecord);
+      fromRecord.Lines.front() = "line 1";
+      ASSERT_EQ(fromRecord.Lines, fromFields.Lines);
+    }
   }
 }
 
