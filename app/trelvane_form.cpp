@@ -66,6 +66,14 @@ std::optional<QString> ChooseCalibrationFile(QWidget* parent, const QString& dir
   return dialog.selectedFiles().constFirst();
 }
 
+// A modal box of plain text with the icon and one OK button.
+void ShowMessageBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
+  QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name, QRect geometry) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
@@ -109,13 +117,13 @@ class TTrelvaneForm::FormView final : public MainWindowView {
     return chosen ? std::optional(LocalPath(*chosen)) : std::nullopt;
   }
   void ShowErrorBox(const std::string& caption, const std::string& text) override {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessageBox(QMessageBox::Critical, caption, text);
   }
   void ShowStandardErrorBox(const std::string& text) override {
     ::ShowStandardErrorBox(QString::fromStdString(text));
+  }
+  void ShowWarningBox(const std::string& caption, const std::string& text) override {
+    ShowMessageBox(QMessageBox::Warning, caption, text);
   }
   void PrintReport(const std::vector<std::u32string>& lines,
                    const std::string& calibrationPath) override {

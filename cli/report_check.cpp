@@ -10,6 +10,7 @@
 #include "report/calibration_record.h"
 #include "report/display_text.h"
 #include "report/report_fields.h"
+#include "report/size_finding.h"
 
 namespace {
 
@@ -19,23 +20,6 @@ void AppendNumber(std::string& out, Integer number) {
   const std::to_chars_result end =
       std::to_chars(digits.data(), digits.data() + digits.size(), number);
   out.append(digits.data(), static_cast<std::size_t>(end.ptr - digits.data()));
-}
-
-void AppendSizeFinding(std::string& out, std::uint64_t size) {
-  const std::uint64_t expected = CalibrationRecord::Size;
-  out.append("size is ");
-  AppendNumber(out, size);
-  out.append(" bytes, not ");
-  AppendNumber(out, expected);
-  if (size < expected) {
-    out.append(": the missing ");
-    AppendNumber(out, expected - size);
-    out.append(" read as zero\n");
-  } else {
-    out.append(": the last ");
-    AppendNumber(out, size - expected);
-    out.append(" are not read\n");
-  }
 }
 
 // The bytes the report shows as the placeholder: their table, built once.
@@ -172,11 +156,10 @@ class FieldChecker : public FieldSink {
 }  // namespace
 
 bool AppendCheckFindings(std::string& out, std::string_view name, const CalibrationFile& file) {
-  const bool wrongSize = file.Size != CalibrationRecord::Size;
-  if (wrongSize) {
-    out.append(name).append(": ");
-    AppendSizeFinding(out, file.Size);
-  }
+  std::string sizeFinding;
+  const bool wrongSize = AppendSizeFinding(sizeFinding, file.Size);
+  if (wrongSize)
+    out.append(name).append(": ").append(sizeFinding).append("\n");
   FieldChecker checker(out, name);
   VisitReportFields(file.Record, true, checker);
   return wrongSize || checker.Found;

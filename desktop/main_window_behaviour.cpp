@@ -1,5 +1,6 @@
 #include "desktop/main_window_behaviour.h"
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "report/path_text.h"
 #include "report/report_composition.h"
 #include "report/report_fields.h"
+#include "report/size_finding.h"
 
 namespace {
 
@@ -99,9 +101,15 @@ void MainWindowBehaviour::LoadFile(const std::string& path) {
   SystemParameters.CalibrationDirectory = DirectoryOfPath(path);
   RememberDirectory(SystemParameters.CalibrationDirectory);
   View.SetLoadedFileCaption("File: " + NativeTextAsShown(FileNameOfPath(path)));
-  ShowCalibrationFile(path, View.ShowMaterialsChecked(), View.ReportLines());
+  const std::uint64_t size =
+      ShowCalibrationFile(path, View.ShowMaterialsChecked(), View.ReportLines());
   LoadedFilePath = path;
   View.EnableReportCommands(true);
+  // The report stays as shown; what it shows of a file of another size is
+  // not all the file's own.
+  std::string finding = NativeTextAsShown(FileNameOfPath(path)) + ": ";
+  if (AppendSizeFinding(finding, size))
+    View.ShowWarningBox("Warning", finding + ".");
 }
 
 void MainWindowBehaviour::PrintButtonClick() {

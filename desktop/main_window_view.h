@@ -44,6 +44,8 @@ class MainWindowView {
   // The platform's standard error box: the text under the application's
   // title, an error icon and one OK button.
   virtual void ShowStandardErrorBox(const std::string& text) = 0;
+  // A modal box with a warning icon and OK.
+  virtual void ShowWarningBox(const std::string& caption, const std::string& text) = 0;
 
   // The Print command over the lines as shown. Throws PrintError.
   virtual void PrintReport(const std::vector<std::u32string>& lines,

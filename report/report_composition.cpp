@@ -107,7 +107,7 @@ void AddReportLines(const CalibrationRecord& record, const std::string& fileName
   writer.Finish();
 }
 
-void ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& lines) {
+std::uint64_t ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& lines) {
   // The file is opened once and its time taken from the open file. Time,
   // bytes and fields are all had before the first line is added, so that a
   // failure leaves the list as the caller gave it.
@@ -117,4 +117,5 @@ void ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& 
   const LineListUpdate update(lines);
   AddFileLine(ReportFileName(path), dateText, lines);
   AddFieldLines(fields, lines);
+  return file.Size;
 }

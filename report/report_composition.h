@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,9 +13,10 @@
 std::string ReportLine(std::string_view label, std::string_view value);
 
 // Builds the whole report of the file at path: 106 lines, or 335 with the
-// material sections. Nothing is added when the file's time cannot be had
-// (DateEncodeError) or the file cannot be read (FileReadError).
-void ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& lines);
+// material sections, and returns the file's size in bytes. Nothing is added
+// when the file's time cannot be had (DateEncodeError) or the file cannot be
+// read (FileReadError).
+std::uint64_t ShowCalibrationFile(const std::string& path, bool showMaterials, LineList& lines);
 
 // The report's lines for a record already read, with the file name and date
 // text of line 1, appended without an update bracket of their own. The lines

@@ -45,6 +45,10 @@ void ShowErrorMessage(HWND owner, const std::string& caption, const std::string&
   ::MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(), MB_OK | MB_ICONERROR);
 }
 
+void ShowWarningMessage(HWND owner, const std::string& caption, const std::string& text) {
+  ::MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(), MB_OK | MB_ICONWARNING);
+}
+
 std::string ProgramFilePath() {
   std::vector<wchar_t> path(MAX_PATH);
   for (;;) {

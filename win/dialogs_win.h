@@ -13,6 +13,8 @@ std::optional<std::string> ChooseFileToOpen(HWND owner, const std::string& direc
 
 // A modal message box with the caption, an error icon and one OK button.
 void ShowErrorMessage(HWND owner, const std::string& caption, const std::string& text);
+// The same with a warning icon.
+void ShowWarningMessage(HWND owner, const std::string& caption, const std::string& text);
 
 // The application's title, as the standard error box shows it: the
 // program's file name without its extension.

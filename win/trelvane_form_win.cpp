@@ -152,6 +152,10 @@ class TTrelvaneForm::FormView final : public MainWindowView {
   void ShowStandardErrorBox(const std::string& text) override {
     ShowErrorBox(ApplicationTitle(), text);
   }
+  void ShowWarningBox(const std::string& caption, const std::string& text) override {
+    const FocusKeeper focus;
+    ShowWarningMessage(::IsWindowVisible(Form.Handle) ? Form.Handle : nullptr, caption, text);
+  }
   void PrintReport(const std::vector<std::u32string>& lines, const std::string&) override {
     // No print to a file here: the system's PDF printer is a printer.
     const FocusKeeper focus;

@@ -141,10 +141,16 @@ TEST_F(BadInput, AHugeSparseFileIsReadOnlyAsFarAsTheRecordGoes) {
   const auto form = StartAnswering(path);
   const long long before = BytesReadSoFar();
   ASSERT_GE(before, 0);
-  form->LoadButton->click();
+  const BoxSeen box = Load(*form);
   EXPECT_LT(BytesReadSoFar() - before, 1024 * 1024) << "the file was read beyond its record";
   const QStringList shown = MemoLines(*form->Memo);
   EXPECT_EQ(shown, ReportAsShown(record, false));
+  // The report is shown, and said to be only the file's first 2048 bytes.
+  EXPECT_EQ(box.Icon, QMessageBox::Warning);
+  EXPECT_EQ(box.Title, QStringLiteral("Warning"));
+  EXPECT_EQ(box.Format, Qt::PlainText);
+  EXPECT_EQ(box.Text, QStringLiteral("Huge.cal: size is 10737418240 bytes, not 2048: the last "
+                                     "10737416192 are not read."));
   ASSERT_GT(shown.size(), 2);
   EXPECT_EQ(shown[2], QStringLiteral("Truck Name:") + QString(52, QLatin1Char(' ')) +
                           QStringLiteral("Route 7"));

@@ -57,6 +57,10 @@ class RecordingView final : public MainWindowView {
   void ShowStandardErrorBox(const std::string& text) override {
     Boxes.push_back({"standard", text});
   }
+  void ShowWarningBox(const std::string& caption, const std::string& text) override {
+    // The report is on show before the box.
+    Boxes.push_back({caption, text + " (after " + std::to_string(Report.Lines.size()) + " lines)"});
+  }
   void PrintReport(const std::vector<std::u32string>& lines, const std::string&) override {
     if (OnPrint)
       OnPrint(lines);
@@ -138,6 +142,36 @@ TEST_F(MainWindowBehaviourTest, LoadShowsTheReportAndRemembersTheDirectory) {
   View.Answers = {std::nullopt};
   Behaviour.LoadButtonClick();
   EXPECT_EQ(View.DialogDirectories.back(), DirectoryOfPath(path));
+}
+
+TEST_F(MainWindowBehaviourTest, AFileOfAnotherSizeIsShownThenWarnedOf) {
+  const struct {
+    std::size_t Size;
+    std::vector<Box> Boxes;
+  } cases[] = {
+      {1344,
+       {{"Warning",
+         "Route 7.cal: size is 1344 bytes, not 2048: the missing 704 read as zero. (after 106 "
+         "lines)"}}},
+      {2100,
+       {{"Warning",
+         "Route 7.cal: size is 2100 bytes, not 2048: the last 52 are not read. (after 106 "
+         "lines)"}}},
+      {0,
+       {{"Warning",
+         "Route 7.cal: size is 0 bytes, not 2048: the missing 2048 read as zero. (after 106 "
+         "lines)"}}},
+      {2048, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    const std::string path = Dir.Write("Route 7.cal", CalibrationBytes(c.Size).Bytes);
+    View.Boxes.clear();
+    Behaviour.OpenFile(path);
+    EXPECT_EQ(View.Boxes, c.Boxes);
+    EXPECT_TRUE(View.CommandsEnabled);
+    EXPECT_EQ(Behaviour.LoadedFile(), path);
+  }
 }
 
 TEST_F(MainWindowBehaviourTest, ANameThatIsNotFoundOrACancelLeavesTheEmptyStateAndStoresNothing) {

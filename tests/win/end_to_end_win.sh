@@ -176,6 +176,12 @@ answer_file_dialog Open "$(win "$cal_dir")\\missing.cal" || fail "Load brought u
 expect_box Error "File <$(win "$cal_dir")\\missing.cal> not found"
 grep -qF '"File:"' <<<"$(layout "Trelvane v2.0")" || fail "the label does not read File: after a name not found"
 
+# --- A file shorter than the record: its report, then a warning.
+xdotool windowfocus --sync "$main" key alt+l
+answer_file_dialog Open "$(win "$other")" || fail "Load brought up no Open dialog"
+expect_box Warning "airport-deicer-3.cal: size is 1344 bytes, not 2048: the missing 704 read as zero."
+expect_view "$(expected_report "$other")" "the short file's report is not shown"
+
 # --- Done ends the program with status 0.
 xdotool windowfocus --sync "$main" key alt+d
 finish
