@@ -2,11 +2,13 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <exception>
 
 #include "app/form_font.h"
 #include "desktop/standard_error_text.h"
+#include "qtsupport/built_in_image.h"
 #include "report/display_text.h"
 
 TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -15,7 +17,8 @@ TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(
   // would cost start-up time for the same picture.
   Q_INIT_RESOURCE(icon);
   setDesktopFileName(QStringLiteral("com.quenlow.Trelvane"));
-  setWindowIcon(QIcon(QStringLiteral(":/app/trelvane-64.png")));
+  setWindowIcon(
+      QIcon(QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/app/trelvane-64.png")))));
   // Every window's font unless it sets its own: a face fontconfig offers,
   // rather than the platform's default, which would be looked up as well.
   setFont(FormFont());
