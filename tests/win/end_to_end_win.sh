@@ -227,8 +227,9 @@ expect_box trelvane "The printer CAPTURE is not accepting jobs."
 cupsaccept CAPTURE
 [ -e "$capture" ] && fail "a refused job printed"
 
-# --- A file dropped on the window is loaded.
+# --- A file dropped on the window is loaded; it is the short one.
 wine "$probe" drop "Trelvane v2.0" "$(win "$other")" </dev/null >/dev/null 2>&1 || fail "the drop could not be made"
+expect_box Warning "airport-deicer-3.cal: size is 1344 bytes, not 2048: the missing 704 read as zero."
 expect_view "$(expected_report --materials "$other")" "the dropped file was not loaded"
 xdotool windowfocus --sync "$main" key alt+d
 finish

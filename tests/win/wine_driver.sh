@@ -17,7 +17,9 @@ start_wine_prefix() {
 # reached it. The focus stays in the view.
 report_view_text() {
   local text=""
-  : | xclip -selection clipboard
+  # xclip stays behind to serve the selection: it must not hold the output
+  # of the command substitution this runs in.
+  : | xclip -selection clipboard >/dev/null 2>&1
   xdotool windowfocus --sync "$1" mousemove --window "$1" 300 150 click 1
   xdotool key ctrl+a ctrl+c
   for _ in $(seq 50); do
