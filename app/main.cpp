@@ -12,7 +12,7 @@
 #include "app/program_options.h"
 #include "app/trelvane_application.h"
 #include "app/trelvane_form.h"
-#include "report/checked_output.h"
+#include "options/checked_output.h"
 #include "report/display_text.h"
 #include "report/version_text.h"
 

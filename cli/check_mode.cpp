@@ -4,8 +4,8 @@
 #include "cli/input_file.h"
 #include "cli/output_modes.h"
 #include "cli/program_output.h"
-#include "cli/report_check.h"
 #include "report/display_text.h"
+#include "report/report_check.h"
 
 int WriteCheck(const CommandLine& command) {
   constexpr int Clean = 0;

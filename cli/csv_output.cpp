@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "cli/field_names.h"
 #include "cli/iso_time_text.h"
 #include "report/display_text.h"
+#include "report/field_names.h"
 
 namespace {
 

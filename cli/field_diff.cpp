@@ -1,10 +1,9 @@
 #include "cli/field_diff.h"
 
 #include <cstring>
-#include <stdexcept>
 
-#include "cli/field_names.h"
 #include "report/display_text.h"
+#include "report/field_names.h"
 
 namespace {
 
@@ -40,30 +39,7 @@ char* PutShort(char* to, std::string_view text) {
   return to + size;
 }
 
-// Value texts are short: compared in place, quicker than by a call.
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i])
-      return false;
-  }
-  return true;
-}
-
 }  // namespace
-
-std::vector<FieldDifference> DifferingFields(std::span<const ReportField> reference,
-                                             std::span<const ReportField> other) {
-  if (reference.size() != other.size())
-    throw std::invalid_argument("the reports to compare have different fields");
-  std::vector<FieldDifference> differences;
-  for (std::size_t i = 0; i < reference.size(); ++i) {
-    if (!SameText(reference[i].Text.View(), other[i].Text.View()))
-      differences.push_back({i, &reference[i], &other[i]});
-  }
-  return differences;
-}
 
 std::vector<std::string> DifferenceLineStarts(std::span<const ReportField> reference) {
   std::vector<std::string> starts;

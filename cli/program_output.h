@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/checked_output.h"
+#include "options/checked_output.h"
 
 // The command's name, as its messages begin.
 inline constexpr const char* ProgramName = "trelvane-report";

@@ -22,3 +22,17 @@ std::vector<ComparedField> CompareFields(std::span<const ReportField> thisFields
                                          std::span<const ReportField> otherFields);
 
 std::size_t DifferenceCount(std::span<const ComparedField> fields);
+
+// A field whose value text differs between two files.
+struct FieldDifference {
+  std::size_t Index;        // of the field in both lists
+  const ReportField* From;  // in the reference
+  const ReportField* To;    // in the file compared with it
+};
+
+// The fields of other whose value texts differ from those of reference, in
+// the report's order. Both lists come from ReportFields with the same choice
+// of materials, so their fields stand at the same places; throws
+// std::invalid_argument for lists of different lengths.
+std::vector<FieldDifference> DifferingFields(std::span<const ReportField> reference,
+                                             std::span<const ReportField> other);

@@ -51,12 +51,6 @@ class FieldLineWriter : public FieldSink {
   std::optional<int> Slot;
 };
 
-// The value lines of fields alone, without separators or headings.
-void AddValueLines(std::span<const ReportField> fields, LineList& lines) {
-  for (const ReportField& field : fields)
-    AddValueLine(field, lines);
-}
-
 // Line 1: the file's name and time.
 void AddFileLine(const std::string& fileName, const std::string& dateText, LineList& lines) {
   // The date text takes the locale's separators, which may be any byte.
@@ -77,25 +71,6 @@ void AddFieldLines(std::span<const ReportField> fields, LineList& lines) {
   for (const ReportField& field : fields)
     writer.Add(field);
   writer.Finish();
-}
-
-void AddDeviceLines(const DeviceBlock& block, LineList& lines) {
-  // A block's lines show no section: any one serves.
-  std::vector<ReportField> fields;
-  AppendDeviceFields(block, ReportSection::Auger, fields);
-  AddValueLines(fields, lines);
-}
-
-void AddUnseatLines(const UnseatPair& pair, LineList& lines) {
-  std::vector<ReportField> fields;
-  AppendUnseatFields(pair, ReportSection::Auger, fields);
-  AddValueLines(fields, lines);
-}
-
-void AddMaterialLines(const MaterialEntry& entry, MaterialMode mode, LineList& lines) {
-  std::vector<ReportField> fields;
-  AppendMaterialFields(entry, mode, 1, fields);
-  AddValueLines(fields, lines);
 }
 
 void AddReportLines(const CalibrationRecord& record, const std::string& fileName,

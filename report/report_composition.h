@@ -29,7 +29,3 @@ void AddReportLines(const CalibrationRecord& record, const std::string& fileName
 // separator and heading where a section begins, a separator after each
 // material entry.
 void AddFieldLines(std::span<const ReportField> fields, LineList& lines);
-
-void AddDeviceLines(const DeviceBlock& block, LineList& lines);
-void AddUnseatLines(const UnseatPair& pair, LineList& lines);
-void AddMaterialLines(const MaterialEntry& entry, MaterialMode mode, LineList& lines);

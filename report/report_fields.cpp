@@ -260,24 +260,6 @@ std::string_view ReportField::Label() const {
   return label;
 }
 
-void AppendDeviceFields(const DeviceBlock& block, ReportSection section,
-                        std::vector<ReportField>& fields) {
-  FieldList list(fields);
-  DeviceFields(block, section, list);
-}
-
-void AppendUnseatFields(const UnseatPair& pair, ReportSection section,
-                        std::vector<ReportField>& fields) {
-  FieldList list(fields);
-  UnseatFields(pair, section, list);
-}
-
-void AppendMaterialFields(const MaterialEntry& entry, MaterialMode mode, int slot,
-                          std::vector<ReportField>& fields) {
-  FieldList list(fields);
-  MaterialFields(entry, mode, slot, list);
-}
-
 void VisitReportFields(const CalibrationRecord& record, bool withMaterials, FieldSink& sink) {
   MainFields(record, sink);
   if (withMaterials) {

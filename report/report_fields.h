@@ -141,12 +141,3 @@ std::vector<ReportField> ReportFields(const CalibrationRecord& record, bool with
 
 // The same fields, each given to sink in turn; nothing is kept.
 void VisitReportFields(const CalibrationRecord& record, bool withMaterials, FieldSink& sink);
-
-// The fields of one nested value, in the order of their lines, appended to
-// fields. A device block or unseat pair takes the section it stands in.
-void AppendDeviceFields(const DeviceBlock& block, ReportSection section,
-                        std::vector<ReportField>& fields);
-void AppendUnseatFields(const UnseatPair& pair, ReportSection section,
-                        std::vector<ReportField>& fields);
-void AppendMaterialFields(const MaterialEntry& entry, MaterialMode mode, int slot,
-                          std::vector<ReportField>& fields);

@@ -1,4 +1,4 @@
-#include "cli/report_check.h"
+#include "report/report_check.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "cli/field_names.h"
+#include "report/field_names.h"
 
 std::string SectionAndSlot(const ReportField& field) {
   std::string name(SectionName(field.Section));

@@ -1,4 +1,4 @@
-#include "report/checked_output.h"
+#include "options/checked_output.h"
 
 #include <cerrno>
 #include <cstring>
