@@ -1,11 +1,13 @@
 # make run   builds and starts Trelvane (installing what building and running need)
+# make check builds and runs the quick tests: all but the end-to-end ones and
+#            those that start other programs (about a minute after a build)
 # make test  builds and runs every test, the static checks (make lint), every test again
 #            under the address and undefined-behaviour sanitizers, then the Windows
 #            build's under Wine, then installs, runs and removes the Debian package
 # make package  builds the Debian package, build/package/trelvane_<version>_<arch>.deb
 # make windows  cross-builds the Windows programs with mingw-w64, and their installer
 #               and portable zip: build/windows/trelvane-<version>-setup.exe and -windows-x64.zip
-.PHONY: all deps build run test lint package windows bench fuzz clean
+.PHONY: all deps build run check test lint package windows bench fuzz clean
 
 all: build
 
@@ -23,6 +25,9 @@ run:
 	cmake --preset run
 	cmake --build --preset run
 	scripts/run.sh build/run
+
+check: build
+	ctest --preset check
 
 test: build package
 	ctest --preset default
