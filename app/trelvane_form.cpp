@@ -159,7 +159,20 @@ void TTrelvaneForm::CreateControls() {
   setFont(FormFont());
   resize(InitialClientSize);
   setMinimumSize(InitialClientSize);
+  CreateReportPanel();
+  CreateBottomPanel();
+  auto* windowLayout = new QVBoxLayout(this);
+  windowLayout->setContentsMargins(0, 0, 0, 0);
+  windowLayout->setSpacing(0);
+  windowLayout->addWidget(MainPanel, 1);
+  windowLayout->addWidget(BottomPanel);
+  SetKeyboardOrderAndNames();
+  ConnectCommands();
+  // Files are dropped on the window; the read-only report view passes them on.
+  setAcceptDrops(true);
+}
 
+void TTrelvaneForm::CreateReportPanel() {
   MainPanel = new QFrame(this);
   MainPanel->setObjectName(QStringLiteral("MainPanel"));
   Memo = new ReportMemo(MainPanel);
@@ -173,7 +186,9 @@ void TTrelvaneForm::CreateControls() {
   mainLayout->setContentsMargins(MainPanelBorder, MainPanelBorder, MainPanelBorder,
                                  MainPanelBorder);
   mainLayout->addWidget(Memo);
+}
 
+void TTrelvaneForm::CreateBottomPanel() {
   BottomPanel = new QFrame(this);
   BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
   BottomPanel->setFixedHeight(BottomPanelHeight);
@@ -192,24 +207,25 @@ void TTrelvaneForm::CreateControls() {
   // A long file name runs under the check box and the buttons: they keep
   // their looks and their clicks whatever the name's length.
   LoadedFileLabel->lower();
+  for (QPushButton* button : {LoadButton, PrintButton, DoneButton})
+    button->installEventFilter(this);
+  BottomPanel->installEventFilter(this);
+}
 
-  auto* windowLayout = new QVBoxLayout(this);
-  windowLayout->setContentsMargins(0, 0, 0, 0);
-  windowLayout->setSpacing(0);
-  windowLayout->addWidget(MainPanel, 1);
-  windowLayout->addWidget(BottomPanel);
-
+void TTrelvaneForm::SetKeyboardOrderAndNames() {
   setTabOrder(LoadButton, PrintButton);
   setTabOrder(PrintButton, DoneButton);
   setTabOrder(DoneButton, ShowMaterialsCheckbox);
   setTabOrder(ShowMaterialsCheckbox, Memo);
-  for (QPushButton* button : {LoadButton, PrintButton, DoneButton})
-    button->installEventFilter(this);
-  BottomPanel->installEventFilter(this);
+  // Names a screen reader says, without the captions' accelerator marks.
+  LoadButton->setAccessibleName(QStringLiteral("Load"));
+  PrintButton->setAccessibleName(QStringLiteral("Print"));
+  DoneButton->setAccessibleName(QStringLiteral("Done"));
+  ShowMaterialsCheckbox->setAccessibleName(QStringLiteral("Show Materials"));
+  Memo->setAccessibleName(QStringLiteral("Calibration report"));
+}
 
-  // Files are dropped on the window; the read-only report view passes them on.
-  setAcceptDrops(true);
-
+void TTrelvaneForm::ConnectCommands() {
   connect(LoadButton, &QPushButton::clicked, this, &TTrelvaneForm::LoadButtonClick);
   connect(PrintButton, &QPushButton::clicked, this, &TTrelvaneForm::PrintButtonClick);
   connect(DoneButton, &QPushButton::clicked, this, &TTrelvaneForm::DoneButtonClick);
@@ -222,12 +238,6 @@ void TTrelvaneForm::CreateControls() {
   alias(Qt::CTRL | Qt::Key_O, &TTrelvaneForm::LoadButtonClick);
   alias(Qt::CTRL | Qt::Key_P, &TTrelvaneForm::PrintButtonClick);
   alias(Qt::CTRL | Qt::Key_Q, &TTrelvaneForm::DoneButtonClick);
-  // Names a screen reader says, without the captions' accelerator marks.
-  LoadButton->setAccessibleName(QStringLiteral("Load"));
-  PrintButton->setAccessibleName(QStringLiteral("Print"));
-  DoneButton->setAccessibleName(QStringLiteral("Done"));
-  ShowMaterialsCheckbox->setAccessibleName(QStringLiteral("Show Materials"));
-  Memo->setAccessibleName(QStringLiteral("Calibration report"));
 
   // The commands that have no button: in the report view's context menu, and
   // their shortcuts anywhere in the window. No menu bar, which would change

@@ -86,7 +86,14 @@ class TTrelvaneForm : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The window's controls, made in a few steps: the report view's panel, the
+  // bottom strip, the keyboard's order and the names a screen reader says,
+  // and the commands with their keys.
   void CreateControls();
+  void CreateReportPanel();
+  void CreateBottomPanel();
+  void SetKeyboardOrderAndNames();
+  void ConnectCommands();
   void ShowLoadedFileName(const QString& caption);
 
   FileChooser ChooseFile;
