@@ -6,9 +6,9 @@
 #include <utility>
 #include <variant>
 
-#include "app/directory_setting.h"
-#include "app/settings_store.h"
-#include "app/system_parameters.h"
+#include "settings/directory_setting.h"
+#include "settings/settings_store.h"
+#include "settings/system_parameters.h"
 #include "desktop/main_window_view.h"
 #include "desktop/standard_error_text.h"
 #include "printing/print_command_flow.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "desktop/main_window_view.h"
 #include "printing/print_command_flow.h"
 #include "report/wide_text_win.h"

@@ -18,9 +18,9 @@
 #include <memory>
 #include <string>
 
-#include "app/directory_setting.h"
+#include "settings/directory_setting.h"
 #include "app/memo_line_list.h"
-#include "app/system_parameters.h"
+#include "settings/system_parameters.h"
 #include "app/trelvane_form.h"
 #include "report/report_composition.h"
 #include "tests/support/calibration_bytes.h"

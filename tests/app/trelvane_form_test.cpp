@@ -21,9 +21,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/directory_setting.h"
+#include "settings/directory_setting.h"
 #include "app/memo_line_list.h"
-#include "app/system_parameters.h"
+#include "settings/system_parameters.h"
 #include "app/trelvane_application.h"
 #include "printing/print_command.h"
 #include "printing/printer_object.h"

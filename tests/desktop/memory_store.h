@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 
 // Settings kept in memory, shared by every store object made from it, as
 // the user's settings are shared by the operations of a run.

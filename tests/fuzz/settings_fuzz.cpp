@@ -18,12 +18,12 @@
 #include <optional>
 #include <string>
 
-#include "app/directory_setting.h"
-#include "app/ini_escaping.h"
-#include "app/ini_structure.h"
-#include "app/ini_value.h"
-#include "app/ini_value_edit.h"
-#include "app/qsettings_store.h"
+#include "settings/directory_setting.h"
+#include "settings/ini_escaping.h"
+#include "settings/ini_structure.h"
+#include "settings/ini_value.h"
+#include "settings/ini_value_edit.h"
+#include "settings/qsettings_store.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/directory_setting.h"
+#include "settings/directory_setting.h"
 
 int main(int argc, char** argv) {
   const QCoreApplication application(argc, argv);

@@ -1,7 +1,7 @@
-#include "app/ini_value_edit.h"
+#include "settings/ini_value_edit.h"
 
-#include "app/ini_escaping.h"
-#include "app/ini_structure.h"
+#include "settings/ini_escaping.h"
+#include "settings/ini_structure.h"
 
 namespace {
 

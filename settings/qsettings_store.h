@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "app/ini_structure.h"
-#include "app/settings_store.h"
+#include "settings/ini_structure.h"
+#include "settings/settings_store.h"
 
 // Settings in INI files as QSettings reads and writes them. The key
 // "\Software\<organization>\<application>" is the file

@@ -1,6 +1,6 @@
-#include "app/ini_structure.h"
+#include "settings/ini_structure.h"
 
-#include "app/ini_escaping.h"
+#include "settings/ini_escaping.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The QSettings store: the shared directory-memory cases on real files, and
 // what only a settings file can show.
 
-#include "app/qsettings_store.h"
+#include "settings/qsettings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@
 #include <sstream>
 #include <thread>
 
-#include "app/directory_setting.h"
-#include "app/settings_file.h"
-#include "tests/app/store_under_test.h"
+#include "settings/directory_setting.h"
+#include "settings/settings_file.h"
+#include "tests/settings/store_under_test.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unprivileged.h"

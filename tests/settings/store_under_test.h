@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 
 // One test's own settings store of some kind, with the means to put values
 // into it and to look at them behind the store's back.

@@ -1,6 +1,6 @@
-#include "app/directory_setting.h"
+#include "settings/directory_setting.h"
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/name_bytes_text.h"
+#include "settings/name_bytes_text.h"
 
 namespace {
 

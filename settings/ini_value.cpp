@@ -1,4 +1,4 @@
-#include "app/ini_value.h"
+#include "settings/ini_value.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -10,10 +10,10 @@
 #include <atomic>
 #include <string>
 
-#include "app/directory_setting.h"
-#include "app/settings_store.h"
+#include "settings/directory_setting.h"
+#include "settings/settings_store.h"
 #include "report/wide_text_win.h"
-#include "tests/app/store_under_test.h"
+#include "tests/settings/store_under_test.h"
 
 namespace {
 

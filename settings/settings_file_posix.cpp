@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace {
 

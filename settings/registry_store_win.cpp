@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "report/wide_text_win.h"
 
 namespace {

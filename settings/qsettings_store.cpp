@@ -1,12 +1,12 @@
-#include "app/qsettings_store.h"
+#include "settings/qsettings_store.h"
 
 #include <QDataStream>
 #include <QFile>
 
-#include "app/ini_value.h"
-#include "app/ini_value_edit.h"
-#include "app/name_bytes_text.h"
-#include "app/settings_file.h"
+#include "settings/ini_value.h"
+#include "settings/ini_value_edit.h"
+#include "settings/name_bytes_text.h"
+#include "settings/settings_file.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The directory memory's cases, shared by every kind of settings store: a
 // store's test file instantiates DirectoryMemory with its StoreUnderTest.
 
-#include "app/directory_setting.h"
+#include "settings/directory_setting.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "app/system_parameters.h"
-#include "tests/app/faulty_store.h"
-#include "tests/app/store_under_test.h"
+#include "settings/system_parameters.h"
+#include "tests/settings/faulty_store.h"
+#include "tests/settings/store_under_test.h"
 
 namespace {
 

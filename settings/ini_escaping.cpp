@@ -1,4 +1,4 @@
-#include "app/ini_escaping.h"
+#include "settings/ini_escaping.h"
 
 #include <QStringEncoder>
 

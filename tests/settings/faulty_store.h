@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 
 enum class StoreOperation { CanOpenKey, CreateKey, OpenKey, FetchValue, WriteString };
 

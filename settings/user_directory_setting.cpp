@@ -1,8 +1,8 @@
 // The directory memory on the current user's settings store. Built with that
 // store: into the plain library on Windows, into the Qt library elsewhere.
 
-#include "app/directory_setting.h"
-#include "app/settings_store.h"
+#include "settings/directory_setting.h"
+#include "settings/settings_store.h"
 
 std::string ReadDirectorySetting(const std::string& keyName, const std::string& valueName,
                                  const std::string& defaultValue) {

@@ -1,3 +1,0 @@
-#include "app/system_parameters.h"
-
-TSystemParameters SystemParameters;

@@ -1,0 +1,3 @@
+#include "settings/system_parameters.h"
+
+TSystemParameters SystemParameters;
