@@ -28,12 +28,12 @@
 #include "app/memo_line_list.h"
 #include "app/report_memo.h"
 #include "app/save_pdf_command.h"
-#include "settings/settings_store.h"
 #include "app/splash_form.h"
 #include "app/trelvane_application.h"
 #include "desktop/main_window_view.h"
 #include "printing/print_command.h"
 #include "qtsupport/u32_text.h"
+#include "settings/settings_store.h"
 
 TTrelvaneForm* TrelvaneForm = nullptr;
 

@@ -6,9 +6,6 @@
 #include <utility>
 #include <variant>
 
-#include "settings/directory_setting.h"
-#include "settings/settings_store.h"
-#include "settings/system_parameters.h"
 #include "desktop/main_window_view.h"
 #include "desktop/standard_error_text.h"
 #include "printing/print_command_flow.h"
@@ -20,6 +17,9 @@
 #include "report/report_composition.h"
 #include "report/report_fields.h"
 #include "report/size_finding.h"
+#include "settings/directory_setting.h"
+#include "settings/settings_store.h"
+#include "settings/system_parameters.h"
 
 namespace {
 

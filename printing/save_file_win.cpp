@@ -30,8 +30,8 @@ class Handle {
 };
 
 HANDLE OpenForWriting(const std::string& path, DWORD disposition) {
-  return ::CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
+  return ::CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 std::error_code WriteAll(HANDLE handle, std::string_view bytes) {

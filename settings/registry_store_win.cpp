@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "settings/settings_store.h"
 #include "report/wide_text_win.h"
+#include "settings/settings_store.h"
 
 namespace {
 

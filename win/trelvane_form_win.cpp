@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "settings/settings_store.h"
 #include "desktop/main_window_view.h"
 #include "printing/print_command_flow.h"
 #include "report/wide_text_win.h"
+#include "settings/settings_store.h"
 #include "win/compare_form_win.h"
 #include "win/dialogs_win.h"
 #include "win/form_units_win.h"

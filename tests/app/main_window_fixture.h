@@ -18,11 +18,11 @@
 #include <memory>
 #include <string>
 
-#include "settings/directory_setting.h"
 #include "app/memo_line_list.h"
-#include "settings/system_parameters.h"
 #include "app/trelvane_form.h"
 #include "report/report_composition.h"
+#include "settings/directory_setting.h"
+#include "settings/system_parameters.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"

@@ -21,13 +21,13 @@
 #include <functional>
 #include <memory>
 
-#include "settings/directory_setting.h"
 #include "app/memo_line_list.h"
-#include "settings/system_parameters.h"
 #include "app/trelvane_application.h"
 #include "printing/print_command.h"
 #include "printing/printer_object.h"
 #include "report/report_composition.h"
+#include "settings/directory_setting.h"
+#include "settings/system_parameters.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/printing/printed_pages.h"
 #include "tests/support/calibration_bytes.h"

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "settings/system_parameters.h"
 #include "desktop/main_window_behaviour.h"
 #include "desktop/main_window_view.h"
 #include "desktop/splash_notice.h"
 #include "printing/print_command_flow.h"
 #include "report/line_list.h"
 #include "report/path_text.h"
-#include "tests/settings/faulty_store.h"
+#include "settings/system_parameters.h"
 #include "tests/desktop/memory_store.h"
+#include "tests/settings/faulty_store.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/temp_dir.h"
 

@@ -10,9 +10,9 @@
 #include <atomic>
 #include <string>
 
+#include "report/wide_text_win.h"
 #include "settings/directory_setting.h"
 #include "settings/settings_store.h"
-#include "report/wide_text_win.h"
 #include "tests/settings/store_under_test.h"
 
 namespace {
