@@ -10,7 +10,9 @@
 
 class QAction;
 class QCheckBox;
-class QTableWidget;
+class QTableView;
+class ComparisonModel;
+class DifferencesFilter;
 
 // A window of its own with every field of two calibration files' reports
 // side by side: section, slot, label, this file's value text and the
@@ -20,9 +22,6 @@ class TCompareForm : public QWidget {
   Q_OBJECT
 
  public:
-  // The columns of FieldTable; the mark is "≠" where the values differ.
-  enum Column { MarkColumn, SectionColumn, SlotColumn, LabelColumn, ThisColumn, OtherColumn };
-
   // The paths are the names' bytes, for the title and the column headings.
   // The window belongs to owner, which closes it, but is a window of its own.
   TCompareForm(QWidget* owner, const std::string& thisPath, const std::string& otherPath,
@@ -30,7 +29,8 @@ class TCompareForm : public QWidget {
 
   // Shows only the rows that differ; on at first.
   QCheckBox* DifferencesOnlyCheckbox;
-  QTableWidget* FieldTable;
+  // The rows of a ComparisonModel, through the filter of the check box.
+  QTableView* FieldTable;
   // Copies the selected rows (Ctrl+C, and in the table's context menu).
   QAction* CopyAction;
 
@@ -42,8 +42,8 @@ class TCompareForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ShowRows();
   void CopyActionExecute();
 
-  std::vector<ComparedField> Fields;
+  ComparisonModel* Fields;
+  DifferencesFilter* ShownFields;
 };

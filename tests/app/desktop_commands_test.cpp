@@ -18,7 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "app/compare_form.h"
+#include "app/comparison_model.h"
 #include "app/report_memo.h"
 #include "printing/printer_object.h"
 #include "tests/app/main_window_fixture.h"
@@ -123,11 +124,19 @@ class DesktopCommands : public MainWindowTest {
     return windows.isEmpty() ? nullptr : windows.back();
   }
 
-  static QStringList Row(const QTableWidget& table, int row) {
+  static QStringList Row(const QTableView& table, int row) {
     QStringList cells;
-    for (int column = 0; column < table.columnCount(); ++column)
-      cells.append(table.item(row, column)->text());
+    for (int column = 0; column < table.model()->columnCount(); ++column)
+      cells.append(table.model()->index(row, column).data().toString());
     return cells;
+  }
+
+  static bool Bold(const QTableView& table, int row) {
+    return table.model()
+        ->index(row, ComparisonModel::ThisColumn)
+        .data(Qt::FontRole)
+        .value<QFont>()
+        .bold();
   }
 
   // Route 7, and another truck's file that differs from it in three fields:
@@ -353,10 +362,11 @@ TEST_F(DesktopCommands, CompareShowsEveryFieldOfBothFilesAndMarksTheDifferences)
   EXPECT_TRUE(compare->isVisible());
   EXPECT_EQ(compare->windowTitle(), QStringLiteral("Compare: a.cal \u2013 b.cal (3 differences)"));
   QPointer<TCompareForm> escaped = compare;
-  QTableWidget& table = *compare->FieldTable;
+  QTableView& table = *compare->FieldTable;
+  const QAbstractItemModel& rows = *table.model();
   QStringList headings;
-  for (int column = 0; column < table.columnCount(); ++column)
-    headings.append(table.horizontalHeaderItem(column)->text());
+  for (int column = 0; column < rows.columnCount(); ++column)
+    headings.append(rows.headerData(column, Qt::Horizontal).toString());
   EXPECT_EQ(headings, QStringList({"", "Section", "Slot", "Label", "a.cal", "b.cal"}));
 
   // Differences only, at first.
@@ -366,21 +376,21 @@ TEST_F(DesktopCommands, CompareShowsEveryFieldOfBothFilesAndMarksTheDifferences)
       {"\u2260", "System", "", "Log Interval", "60", "90"},
       {"\u2260", "Granular", "3", "Pulses Per Pound", "0.0", "12.5"},
   };
-  ASSERT_EQ(table.rowCount(), 3);
+  ASSERT_EQ(rows.rowCount(), 3);
   for (int row = 0; row < 3; ++row) {
     EXPECT_EQ(Row(table, row), differences[row]);
-    EXPECT_TRUE(table.item(row, TCompareForm::ThisColumn)->font().bold());
+    EXPECT_TRUE(Bold(table, row));
   }
 
   // Every field of the report with materials, only those three marked.
   compare->DifferencesOnlyCheckbox->setChecked(false);
-  ASSERT_EQ(table.rowCount(), 278);
+  ASSERT_EQ(rows.rowCount(), 278);
   std::vector<QStringList> marked;
-  for (int row = 0; row < table.rowCount(); ++row) {
-    if (!table.item(row, TCompareForm::MarkColumn)->text().isEmpty())
+  for (int row = 0; row < rows.rowCount(); ++row) {
+    if (!Row(table, row).front().isEmpty())
       marked.push_back(Row(table, row));
     else
-      EXPECT_FALSE(table.item(row, TCompareForm::ThisColumn)->font().bold());
+      EXPECT_FALSE(Bold(table, row));
   }
   EXPECT_EQ(marked, std::vector<QStringList>(std::begin(differences), std::end(differences)));
   EXPECT_EQ(Row(table, 277),
@@ -439,7 +449,7 @@ TEST_F(DesktopCommands, CompareRefusesFilesAsLoadDoesAndItsWindowsCloseWithTheMa
   ASSERT_NE(windows[0], windows[1]);
   EXPECT_EQ(windows[1]->windowTitle(),
             QStringLiteral("Compare: a.cal \u2013 a.cal (0 differences)"));
-  EXPECT_EQ(windows[1]->FieldTable->rowCount(), 0);
+  EXPECT_EQ(windows[1]->FieldTable->model()->rowCount(), 0);
   form->DoneButton->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(windows[0].isNull());
@@ -524,7 +534,7 @@ TEST_F(DesktopCommands, CompareTellsApartValuesThatDifferInBytesShownAlike) {
     form->CompareAction->trigger();
     TCompareForm* compare = LastCompareWindow(*form);
     ASSERT_NE(compare, nullptr);
-    ASSERT_EQ(compare->FieldTable->rowCount(), 1);
+    ASSERT_EQ(compare->FieldTable->model()->rowCount(), 1);
     EXPECT_EQ(Row(*compare->FieldTable, 0),
               QStringList({"\u2260", "Truck", "", "Truck Name", c.ThisCell, c.OtherCell}));
     compare->close();
