@@ -21,6 +21,8 @@
 #include <memory>
 #include <ostream>
 
+#include "tests/support/modal.h"
+
 // A user's hand on the Print command's dialog: Qt's print dialog on Unix,
 // whose widgets are found by their names.
 
@@ -54,27 +56,18 @@ inline QPushButton* DialogButton(QWidget* dialog, QDialogButtonBox::StandardButt
 // message box or the printer properties asked for from the dialog. Gives up
 // after a while so that a test cannot hang.
 inline void WhenModalOver(QWidget* under, std::function<void(QWidget*)> act) {
-  auto waited = std::make_shared<QElapsedTimer>();
-  waited->start();
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [under, act = std::move(act), waited, poll] {
+  QElapsedTimer waited;
+  waited.start();
+  PollFromEventLoop([under, act = std::move(act), waited] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal != under) {
       act(modal);
-      *poll = nullptr;
-    } else if (waited->elapsed() > 10000) {
-      ADD_FAILURE() << "no modal window came up";
-      *poll = nullptr;
-    } else {
-      QTimer::singleShot(10, [poll] {
-        if (*poll)
-          (*poll)();
-      });
+      return true;
     }
-  };
-  QTimer::singleShot(0, [poll] {
-    if (*poll)
-      (*poll)();
+    if (waited.elapsed() <= 10000)
+      return false;
+    ADD_FAILURE() << "no modal window came up";
+    return true;
   });
 }
 
@@ -148,24 +141,14 @@ inline void ClickPrint(QWidget* dialog) {
     return;
   }
   auto clicking = std::make_shared<bool>(true);
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [dialog, clicking, poll] {
-    if (!*clicking) {
-      *poll = nullptr;
-      return;
-    }
+  PollFromEventLoop([clicking] {
+    if (!*clicking)
+      return true;
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       ADD_FAILURE() << "the dialog said: " << box->text().toStdString();
       box->reject();
     }
-    QTimer::singleShot(10, [poll] {
-      if (*poll)
-        (*poll)();
-    });
-  };
-  QTimer::singleShot(0, [poll] {
-    if (*poll)
-      (*poll)();
+    return false;
   });
   print->click();
   *clicking = false;
