@@ -13,16 +13,23 @@
 #include <string>
 #include <vector>
 
+// What pdftotext reads from a PDF with these options, as text; a failure to
+// run it fails the test.
+inline QString PdfToText(const QString& pdfPath, QStringList options) {
+  QProcess pdftotext;
+  options << pdfPath << QStringLiteral("-");
+  pdftotext.start(QStringLiteral("pdftotext"), options);
+  EXPECT_TRUE(pdftotext.waitForFinished(-1)) << "pdftotext did not run";
+  EXPECT_EQ(pdftotext.exitCode(), 0) << "pdftotext could not read " << pdfPath.toStdString();
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 // The lines of text in a PDF, read back with pdftotext at the report font's
 // pitch, with the margin's indent and trailing blanks removed. Lines without
 // a visible character (the one-space separators) cannot be told apart from
 // the gaps around them, so they are left out.
 inline QStringList PrintedLines(const QString& pdfPath) {
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-fixed"), QStringLiteral("6"), pdfPath, QStringLiteral("-")});
-  pdftotext.waitForFinished(30000);
-  QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  QString text = PdfToText(pdfPath, {QStringLiteral("-fixed"), QStringLiteral("6")});
   text.remove(QLatin1Char('\f'));
   QStringList lines = text.split(QLatin1Char('\n'));
   while (!lines.isEmpty() && lines.back().trimmed().isEmpty())

@@ -7,11 +7,11 @@
 
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 
 #include "printing/printer_surface.h"
 #include "printing/report_job.h"
 #include "qtsupport/u32_text.h"
+#include "tests/printing/printed_pages.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/report_as_shown.h"
@@ -22,10 +22,7 @@ namespace {
 // Every word of every page with its box, as pdftotext finds them; the
 // document's dates are left out.
 QString PagesWithWordBoxes(const QString& pdf) {
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  pdftotext.waitForFinished(30000);
-  const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  const QString text = PdfToText(pdf, {QStringLiteral("-bbox")});
   return text.mid(text.indexOf(QStringLiteral("<doc>")));
 }
 
