@@ -9,35 +9,7 @@ report=$2
 samples=$3
 shots=${4:-}
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/app.log" ] && cat "$work/app.log" >&2
-  exit 1
-}
-
-# A display of our own.
-source "$(dirname "$0")/../support/xvfb.sh"
-source "$(dirname "$0")/window_driver.sh"
-start_xvfb || fail "Xvfb did not start"
-
-# A user of our own, so the test touches no real settings.
-export HOME=$work/home
-export XDG_CONFIG_HOME=$HOME/.config
-export XDG_RUNTIME_DIR=$work/runtime
-export TZ=UTC LC_ALL=C
-unset QT_QPA_PLATFORM
-mkdir -p "$HOME/calibration" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/test_session.sh"
 cal=$HOME/calibration/route-7-plow.cal
 cp "$samples/route-7-plow.cal" "$cal"
 touch -d '2009-07-03 14:05:09' "$cal"
