@@ -66,12 +66,7 @@ TEST(Check, OneLinePerFindingAndDiffsExitStatus) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Files.front());
-    std::vector<std::string> arguments = {"--check"};
-    arguments.insert(arguments.end(), c.Files.begin(), c.Files.end());
-    const ProcessResult result = run(arguments);
-    EXPECT_EQ(result.ExitCode, c.ExitCode);
-    EXPECT_EQ(result.Out, c.Out);
-    EXPECT_EQ(result.Err, c.Err);
+    ExpectRun(run, {"--check"}, c.Files, {c.ExitCode, c.Out, c.Err});
   }
 }
 

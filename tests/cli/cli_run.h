@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -44,3 +46,21 @@ class CliRun {
 
   TempDir Dir;
 };
+
+// What a run gives: its exit status, standard output and standard error.
+struct ExpectedRun {
+  int ExitCode;
+  std::string Out;
+  std::string Err;
+};
+
+// Runs the command with the options followed by the files, and checks all
+// that it gives.
+inline void ExpectRun(const CliRun& run, std::vector<std::string> options,
+                      const std::vector<std::string>& files, const ExpectedRun& expected) {
+  options.insert(options.end(), files.begin(), files.end());
+  const ProcessResult result = run(options);
+  EXPECT_EQ(result.ExitCode, expected.ExitCode);
+  EXPECT_EQ(result.Out, expected.Out);
+  EXPECT_EQ(result.Err, expected.Err);
+}

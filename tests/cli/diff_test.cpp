@@ -96,12 +96,7 @@ TEST(Diff, OneLinePerDifferingFieldInReportOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Files[1]);
-    std::vector<std::string> arguments = {"--diff"};
-    arguments.insert(arguments.end(), c.Files.begin(), c.Files.end());
-    const ProcessResult result = run(arguments);
-    EXPECT_EQ(result.ExitCode, c.ExitCode);
-    EXPECT_EQ(result.Out, c.Out);
-    EXPECT_EQ(result.Err, c.Err);
+    ExpectRun(run, {"--diff"}, c.Files, {c.ExitCode, c.Out, c.Err});
   }
 }
 
@@ -125,12 +120,7 @@ TEST(Diff, JsonIsOneDocumentWhateverFails) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Files[0] + " " + c.Files[1]);
-    std::vector<std::string> arguments = {"--diff", "--format=json"};
-    arguments.insert(arguments.end(), c.Files.begin(), c.Files.end());
-    const ProcessResult result = run(arguments);
-    EXPECT_EQ(result.ExitCode, 2);
-    EXPECT_EQ(result.Out, c.Out);
-    EXPECT_EQ(result.Err, c.Err);
+    ExpectRun(run, {"--diff", "--format=json"}, c.Files, {2, c.Out, c.Err});
   }
 }
 
