@@ -12,11 +12,11 @@
 all: build
 
 deps:
-	scripts/install-deps.sh
+	scripts/timed.sh deps scripts/install-deps.sh
 
 build: deps
-	cmake --preset default
-	cmake --build --preset default
+	scripts/timed.sh configure cmake --preset default
+	scripts/timed.sh build cmake --build --preset default
 
 # Only the programs, without -Werror: a newer compiler's new warning must not
 # stop a first start.
@@ -29,14 +29,15 @@ run:
 check: build
 	ctest --preset check
 
+# Each step says how long it took ("time: ..." on standard error).
 test: build package
-	ctest --preset default
-	scripts/lint.sh build/default
-	cmake --preset asan
-	cmake --build --preset asan
-	ctest --preset asan
-	scripts/test-windows.sh
-	tests/package/package_test.sh build/package/trelvane_*.deb
+	scripts/timed.sh tests ctest --preset default
+	scripts/timed.sh lint scripts/lint.sh build/default
+	scripts/timed.sh asan-configure cmake --preset asan
+	scripts/timed.sh asan-build cmake --build --preset asan
+	scripts/timed.sh asan-tests ctest --preset asan
+	scripts/timed.sh windows scripts/test-windows.sh
+	scripts/timed.sh package-test tests/package/package_test.sh build/package/trelvane_*.deb
 
 # clang-format and clang-tidy over the whole tree.
 lint: build
@@ -44,8 +45,8 @@ lint: build
 
 package: deps
 	rm -f build/package/trelvane_*.deb
-	cmake --preset package
-	cmake --build --preset package
+	scripts/timed.sh package-configure cmake --preset package
+	scripts/timed.sh package-build cmake --build --preset package
 
 windows:
 	scripts/install-deps.sh windows

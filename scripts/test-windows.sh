@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset mingw
-cmake --build --preset mingw
+scripts/timed.sh windows-configure cmake --preset mingw
+scripts/timed.sh windows-build cmake --build --preset mingw
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/trelvane-wine.XXXXXX")
 export WINEPREFIX
