@@ -294,6 +294,12 @@ TEST_F(ReportPdf, EachKindOfTargetGetsTheWholePdfOrAMessageAndNothingElse) {
     return !asRoot || ::lchown(path.c_str(), NobodyUser, NogroupGroup) == 0;
   };
   ASSERT_TRUE(ownedByUser(files));
+  // Qt's runtime directory for the ordinary user: the test's own is root's,
+  // and one it may not use makes Qt complain on standard error.
+  const std::string runtime = work / "runtime";
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms(0700));
+  ASSERT_TRUE(ownedByUser(runtime));
   const std::string cal = files + "/a.cal";
   std::filesystem::copy_file(Cal, cal);
   std::filesystem::permissions(cal, std::filesystem::perms(0644));
@@ -412,8 +418,8 @@ TEST_F(ReportPdf, EachKindOfTargetGetsTheWholePdfOrAMessageAndNothingElse) {
     std::vector<std::string> arguments = {(bin / command.filename()).string(), "--pdf", target,
                                           cal};
     if ((c.By == RunBy::OrdinaryUser || c.By == RunBy::OrdinaryUserAfterRoot) && asRoot)
-      arguments.insert(arguments.begin(),
-                       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+      arguments.insert(arguments.begin(), {"setpriv", "--reuid=65534", "--regid=65534",
+                                           "--clear-groups", "env", "XDG_RUNTIME_DIR=" + runtime});
     arguments.insert(arguments.begin(), {"-c", Replaced(c.Script, "{dir}", files), "bash"});
     const ProcessResult result = RunProcess("/bin/bash", arguments);
     const std::string fromReader = reader ? reader->Finish() : std::string();
