@@ -7,11 +7,13 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "printing/pdf_target_check.h"
+#include "printing/report_job.h"
 #include "printing/report_pdf.h"
 #include "printing/report_pdf_file.h"
 #include "qtsupport/u32_text.h"
@@ -36,15 +38,18 @@ std::unique_ptr<QGuiApplication> StartQt() {
 
 // The reports' lines as one job. A form feed before each report after the
 // first starts it on a new page, where it lies as it would alone.
-std::vector<std::u32string> JobLines(const ReportPdfRequest& request) {
-  std::vector<std::u32string> lines;
-  for (const std::vector<std::u32string>& report : request.Reports) {
-    const std::size_t start = lines.size();
-    lines.insert(lines.end(), report.begin(), report.end());
-    if (start > 0 && lines.size() > start)
-      lines[start].insert(lines[start].begin(), U'\f');
-  }
-  return lines;
+ReportLineSource JobLines(const ReportPdfRequest& request) {
+  return [&request](const std::function<void(std::u32string_view)>& print) {
+    bool linesBefore = false;
+    for (std::size_t report = 0; report < request.ReportCount; ++report) {
+      std::vector<std::u32string> lines = request.ReportLines(report);
+      if (linesBefore && !lines.empty())
+        lines.front().insert(lines.front().begin(), U'\f');
+      for (const std::u32string& line : lines)
+        print(line);
+      linesBefore = linesBefore || !lines.empty();
+    }
+  };
 }
 
 void PrintPdf(const ReportPdfRequest& request) {
