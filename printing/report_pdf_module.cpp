@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -24,6 +26,17 @@ namespace {
 void DropNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg)
     std::fprintf(stderr, "trelvane-report: %s\n", qPrintable(message));
+}
+
+// Qt's PDF writer takes two buffers of 16 MiB for each page it compresses,
+// of which it touches a few KiB. By default each is mapped from the system
+// and given back with every page, and the kernel clears the pages touched
+// each time: a third of the time of a long PDF. Kept in the heap instead,
+// freed memory is used again.
+void KeepPageBuffers() {
+  constexpr int KeptBytes = 64 * 1024 * 1024;
+  ::mallopt(M_MMAP_THRESHOLD, KeptBytes);
+  ::mallopt(M_TRIM_THRESHOLD, KeptBytes);
 }
 
 std::unique_ptr<QGuiApplication> StartQt() {
@@ -69,6 +82,7 @@ extern "C" __attribute__((visibility("default"))) bool TrelvaneWriteReportPdf(
   // and the temporary file goes, rather than the signal ending the command
   // and leaving it: the PDF's own writes and the font caches Qt may write.
   std::signal(SIGXFSZ, SIG_IGN);
+  KeepPageBuffers();
   const std::unique_ptr<QGuiApplication> application = StartQt();
   try {
     CheckPdfTarget(request.OutputPath, request.CalibrationPaths);
