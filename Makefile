@@ -62,7 +62,7 @@ bench: deps
 	build/default/bench/trelvane_bench
 	build/default/bench/trelvane_load_bench
 	bench/cli_bench.sh build/default/cli/trelvane-report $(if $(BEFORE),--before $(BEFORE))
-	bench/pdf_bench.sh build/default/cli/trelvane-report
+	bench/pdf_bench.sh build/default/cli/trelvane-report $(if $(BEFORE),--before $(BEFORE))
 	bench/startup_bench.sh build/default
 	cmake --preset mingw
 	cmake --build --preset mingw --target trelvane minimal_window_win windows_package

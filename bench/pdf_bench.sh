@@ -9,10 +9,22 @@
 # reports with materials into one PDF, of the bundled samples in turn and of
 # random files; then the peak memory of 100, 300 and 1,000 random reports
 # into one PDF. Printed at the end: each ratio beside its goal.
-#   bench/pdf_bench.sh path/to/trelvane-report [runs]
+#   bench/pdf_bench.sh path/to/trelvane-report [runs] [--before REPORT]
+# --before also times a second build (the one before a change) on the
+# random reports and their peak memory, in the same runs, as "... (before)".
 set -euo pipefail
 report=$(realpath "$1")
-runs=${2:-7}
+shift
+runs=7
+before=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --before) before=$(realpath "$2"); shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    [0-9]*) runs=$1; shift ;;
+    *) echo "pdf_bench.sh: unknown option '$1'" >&2; exit 2 ;;
+  esac
+done
 here=$(cd "$(dirname "$0")/.." && pwd)
 timer=$(realpath "$(dirname "$report")/../bench/process_times")
 cal=$here/samples/route-7-plow.cal
@@ -70,28 +82,37 @@ for _ in $(seq "$runs"); do
   run "100 samples: trelvane-report --pdf" "$report" --pdf fleet1.pdf --materials "${fleet[@]}"
   run "100 samples: enscript | ps2pdf" sh -c 'enscript -q -p - fleet.txt | ps2pdf - fleet2.pdf'
   run "100 random: trelvane-report --pdf" "$report" --pdf random1.pdf --materials "${random[@]:0:100}"
+  [ -n "$before" ] && run "100 random: trelvane-report --pdf (before)" "$before" --pdf random3.pdf \
+    --materials "${random[@]:0:100}"
   run "100 random: enscript | ps2pdf" sh -c 'enscript -q -p - random.txt | ps2pdf - random2.pdf'
 done
-for name in "one report: trelvane-report --pdf" "one report: enscript | ps2pdf" \
-  "one report: paps (PostScript only)" "one report: paps | ps2pdf" \
-  "100 samples: trelvane-report --pdf" "100 samples: enscript | ps2pdf" \
-  "100 random: trelvane-report --pdf" "100 random: enscript | ps2pdf"; do
+names=("one report: trelvane-report --pdf" "one report: enscript | ps2pdf"
+  "one report: paps (PostScript only)" "one report: paps | ps2pdf"
+  "100 samples: trelvane-report --pdf" "100 samples: enscript | ps2pdf"
+  "100 random: trelvane-report --pdf" "100 random: enscript | ps2pdf")
+[ -n "$before" ] && names+=("100 random: trelvane-report --pdf (before)")
+for name in "${names[@]}"; do
   show "$name"
 done
 
 # Peak memory by the number of reports in one PDF.
+builds=("")
+[ -n "$before" ] && builds+=(" (before)")
 for _ in 1 2 3; do
   for count in 100 300 1000; do
-    run "peak, $count random reports" "$report" --pdf "many$count.pdf" --materials \
-      "${random[@]:0:$count}"
+    for build in "${builds[@]}"; do
+      program=$report
+      [ -n "$build" ] && program=$before
+      run "peak, $count random reports$build" "$program" --pdf "many$count.pdf" --materials \
+        "${random[@]:0:$count}"
+    done
   done
 done
-for count in 100 300 1000; do
-  show "peak, $count random reports"
+for build in "${builds[@]}"; do
+  for count in 100 300 1000; do
+    show "peak, $count random reports$build"
+  done
 done
-peak300=$(peakOf "peak, 300 random reports")
-peak1000=$(peakOf "peak, 1000 random reports")
-growth=$(echo "($peak1000 - $peak300) / 700 / 1024" | bc -l)
 
 faster() { ratio "$(wallOf "$1: enscript | ps2pdf")" "$(wallOf "$1: trelvane-report --pdf")"; }
 fasterCpu() { ratio "$(cpuOf "$1: enscript | ps2pdf")" "$(cpuOf "$1: trelvane-report --pdf")"; }
@@ -105,6 +126,16 @@ printf '%-56s x %5.2f faster (CPU x %5.2f)   goal at least x 5   %s\n' \
 printf '%-56s x %5.2f faster (CPU x %5.2f)   (no goal)\n' \
   "--pdf of 100 sample reports against enscript | ps2pdf" "$(faster "100 samples")" \
   "$(fasterCpu "100 samples")"
-value=$(echo "$peak1000 / 1024" | bc -l)
-printf '%-56s %7.1f MiB                  goal at most 64 MiB %s (%.2f MiB more a report from 300 to 1,000)\n' \
-  "--pdf peak memory, 1,000 random reports" "$value" "$(verdict "$value <= 64")" "$growth"
+# The peak memory for 300 and 1,000 reports, and what each report adds.
+for build in "${builds[@]}"; do
+  peak300=$(echo "$(peakOf "peak, 300 random reports$build") / 1024" | bc -l)
+  peak1000=$(echo "$(peakOf "peak, 1000 random reports$build") / 1024" | bc -l)
+  growth=$(echo "($peak1000 - $peak300) / 700" | bc -l)
+  printf '%-56s %7.1f MiB for 300, %7.1f MiB for 1,000   goal at most 64 MiB %s (%.3f MiB more a report)\n' \
+    "--pdf peak memory, random reports$build" "$peak300" "$peak1000" \
+    "$(verdict "$peak300 <= 64 && $peak1000 <= 64")" "$growth"
+done
+if [ -n "$before" ]; then
+  printf '%-56s CPU %.3f s, before %.3f s\n' "--pdf of 100 random reports" \
+    "$(cpuOf "100 random: trelvane-report --pdf")" "$(cpuOf "100 random: trelvane-report --pdf (before)")"
+fi

@@ -27,6 +27,11 @@ namespace {
 // Qt's font has no "default height": asking for no particular size prints at 10 points.
 constexpr int DefaultPointSize = 10;
 
+// The runs measured are kept up to this many, and then forgotten: a fleet's
+// reports repeat their labels on every page, but hold values of their own
+// that would make the store grow with the fleet.
+constexpr std::size_t MaxKnownExtents = 4096;
+
 }  // namespace
 
 QtPrintSurface::QtPrintSurface(QPagedPaintDevice& device, QFont& font)
@@ -79,6 +84,8 @@ std::int32_t QtPrintSurface::PrintableHeight() {
 }
 
 TextExtent QtPrintSurface::MeasureRun(std::u32string_view run) {
+  if (Extents.size() >= MaxKnownExtents)
+    Extents.clear();
   const auto [known, added] = Extents.try_emplace(std::u32string(run));
   if (added) {
     // The whole run, as it will be drawn; a sum of character widths would drift.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,3 +20,13 @@ inline constexpr std::u32string_view ReportJobTitle = U"Dezezuvo Trelvane";
 // then abandoned.
 void PrintReportJob(PrintSurface& surface, const std::vector<std::u32string>& lines,
                     const PageChoice& pages = {});
+
+// A job's lines handed over one at a time: calls print with each in turn.
+using ReportLineSource = std::function<void(const std::function<void(std::u32string_view)>& print)>;
+
+// Prints as PrintReportJob does, on a surface where an abandoned job leaves
+// nothing behind, such as a file written whole or not at all. When every
+// page is printed once, in order, each goes to the surface as it is laid
+// out, so that neither the lines nor the pages are all held at once.
+void PrintReportJobPageByPage(PrintSurface& surface, const ReportLineSource& lines,
+                              const PageChoice& pages = {});

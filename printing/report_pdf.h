@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,11 @@ struct ReportPdfRequest {
   std::vector<std::string>
       CalibrationPaths;  // the reports' files, none of which the PDF may replace
   std::u32string Title;  // the document's title
-  std::vector<std::vector<std::u32string>> Reports;  // each report's lines as shown
+  std::size_t ReportCount = 0;
+  // The lines of the report with that index, from 0, as shown. Asked for
+  // once each, in turn, as the PDF is made: a fleet's reports are never all
+  // held at once.
+  std::function<std::vector<std::u32string>(std::size_t report)> ReportLines;
 };
 
 // Writes the PDF; on failure returns false with a message in error.

@@ -4,14 +4,18 @@
 
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "printing/pdf_target_check.h"
+#include "printing/report_job.h"
 #include "printing/report_pdf.h"
 #include "printing/report_pdf_file.h"
 #include "qtsupport/u32_text.h"
@@ -22,6 +26,17 @@ namespace {
 void DropNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg)
     std::fprintf(stderr, "trelvane-report: %s\n", qPrintable(message));
+}
+
+// Qt's PDF writer takes two buffers of 16 MiB for each page it compresses,
+// of which it touches a few KiB. By default each is mapped from the system
+// and given back with every page, and the kernel clears the pages touched
+// each time: a third of the time of a long PDF. Kept in the heap instead,
+// freed memory is used again.
+void KeepPageBuffers() {
+  constexpr int KeptBytes = 64 * 1024 * 1024;
+  ::mallopt(M_MMAP_THRESHOLD, KeptBytes);
+  ::mallopt(M_TRIM_THRESHOLD, KeptBytes);
 }
 
 std::unique_ptr<QGuiApplication> StartQt() {
@@ -36,15 +51,18 @@ std::unique_ptr<QGuiApplication> StartQt() {
 
 // The reports' lines as one job. A form feed before each report after the
 // first starts it on a new page, where it lies as it would alone.
-std::vector<std::u32string> JobLines(const ReportPdfRequest& request) {
-  std::vector<std::u32string> lines;
-  for (const std::vector<std::u32string>& report : request.Reports) {
-    const std::size_t start = lines.size();
-    lines.insert(lines.end(), report.begin(), report.end());
-    if (start > 0 && lines.size() > start)
-      lines[start].insert(lines[start].begin(), U'\f');
-  }
-  return lines;
+ReportLineSource JobLines(const ReportPdfRequest& request) {
+  return [&request](const std::function<void(std::u32string_view)>& print) {
+    bool linesBefore = false;
+    for (std::size_t report = 0; report < request.ReportCount; ++report) {
+      std::vector<std::u32string> lines = request.ReportLines(report);
+      if (linesBefore && !lines.empty())
+        lines.front().insert(lines.front().begin(), U'\f');
+      for (const std::u32string& line : lines)
+        print(line);
+      linesBefore = linesBefore || !lines.empty();
+    }
+  };
 }
 
 void PrintPdf(const ReportPdfRequest& request) {
@@ -64,6 +82,7 @@ extern "C" __attribute__((visibility("default"))) bool TrelvaneWriteReportPdf(
   // and the temporary file goes, rather than the signal ending the command
   // and leaving it: the PDF's own writes and the font caches Qt may write.
   std::signal(SIGXFSZ, SIG_IGN);
+  KeepPageBuffers();
   const std::unique_ptr<QGuiApplication> application = StartQt();
   try {
     CheckPdfTarget(request.OutputPath, request.CalibrationPaths);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -47,14 +48,37 @@ struct std::is_error_code_enum<SaveError> : std::true_type {};
 const std::error_category& SaveErrorCategory();
 std::error_code make_error_code(SaveError error);
 
-// Writes bytes as the whole content of the file, by SaveMethodOf(path), with
-// every write checked. A file that the user may not write is not replaced,
-// and its replacement keeps its owner, group and permissions. A link is
-// followed to the file it leads to, which is created when missing; the link
-// stays. On failure returns the reason, a file being replaced is untouched
-// and no temporary file is left.
-std::error_code SaveFile(const std::string& path, std::string_view bytes,
+// Where a file's content goes while SaveFile writes it.
+class SaveSink {
+ public:
+  virtual ~SaveSink() = default;
+
+  // Appends the bytes, checked. After a failure nothing more is written and
+  // every call returns that failure, which the save then fails with.
+  virtual std::error_code Write(std::string_view bytes) = 0;
+};
+
+// Makes the whole content of a file into the sink, as it goes, so that no
+// more of it is held than the maker wants. Returns its own failure, if any.
+using SaveProducer = std::function<std::error_code(SaveSink& sink)>;
+
+// Writes what produce makes as the whole content of the file, by
+// SaveMethodOf(path), with every write checked. A file that the user may not
+// write is not replaced, and its replacement keeps its owner, group and
+// permissions. A link is followed to the file it leads to, which is created
+// when missing; the link stays. On failure (the sink's, else produce's)
+// returns the reason; when produce throws, the exception goes on. Either
+// way a file being replaced is untouched and no temporary file is left; a
+// stream keeps what it was given before the failure.
+std::error_code SaveFile(const std::string& path, const SaveProducer& produce,
                          StreamWait* wait = nullptr);
+
+// Writes bytes as the whole content of the file, as the form above does.
+inline std::error_code SaveFile(const std::string& path, std::string_view bytes,
+                                StreamWait* wait = nullptr) {
+  return SaveFile(
+      path, [bytes](SaveSink& sink) { return sink.Write(bytes); }, wait);
+}
 
 // A failure of SaveFile as the user is told it, naming the file as given:
 // "cannot write 'x.pdf': Permission denied", "'x.pdf' has no reader".

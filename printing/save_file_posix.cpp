@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "printing/save_file.h"
 
@@ -204,29 +205,71 @@ std::error_code WriteStream(int descriptor, std::string_view bytes, StreamWait* 
   return {};
 }
 
-std::error_code Close(int descriptor) {
-  // Linux has closed the descriptor also when close is interrupted.
-  if (::close(descriptor) != 0 && errno != EINTR)
-    return LastError();
-  return {};
+// Writes into one descriptor, and keeps the first failure.
+class DescriptorSink final : public SaveSink {
+ public:
+  DescriptorSink(int descriptor, StreamWait* wait) : Descriptor(descriptor), Wait(wait) {}
+
+  std::error_code Write(std::string_view bytes) override {
+    if (!Failure)
+      Failure = WriteStream(Descriptor, bytes, Wait);
+    return Failure;
+  }
+
+  std::error_code Failure;
+
+ private:
+  int Descriptor;
+  StreamWait* Wait;
+};
+
+// What produce makes, written into the descriptor. A failed write is the
+// reason, whatever produce makes of it.
+std::error_code Produce(int descriptor, StreamWait* wait, const SaveProducer& produce) {
+  DescriptorSink sink(descriptor, wait);
+  const std::error_code produced = produce(sink);
+  return sink.Failure ? sink.Failure : produced;
 }
+
+// A descriptor of the save's own, closed also when produce throws.
+class OwnDescriptor {
+ public:
+  explicit OwnDescriptor(int descriptor) : Value(descriptor) {}
+  ~OwnDescriptor() {
+    if (Value >= 0)
+      ::close(Value);
+  }
+  OwnDescriptor(const OwnDescriptor&) = delete;
+  OwnDescriptor& operator=(const OwnDescriptor&) = delete;
+
+  std::error_code Close() {
+    const int descriptor = std::exchange(Value, -1);
+    // Linux has closed the descriptor also when close is interrupted.
+    if (::close(descriptor) != 0 && errno != EINTR)
+      return LastError();
+    return {};
+  }
+
+  int Value;
+};
 
 // Opened without waiting for a reader: a FIFO that nothing reads from would
 // otherwise hold the program until something does.
-std::error_code WriteIntoFifo(const std::string& path, std::string_view bytes, StreamWait* wait) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor < 0)
+std::error_code WriteIntoFifo(const std::string& path, const SaveProducer& produce,
+                              StreamWait* wait) {
+  OwnDescriptor fifo(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fifo.Value < 0)
     return errno == ENXIO ? make_error_code(SaveError::NoReader) : LastError();
   // Something else may have taken the name's place since it was looked at.
   struct stat status {};
   std::error_code error;
-  if (::fstat(descriptor, &status) != 0)
+  if (::fstat(fifo.Value, &status) != 0)
     error = LastError();
   else if (!S_ISFIFO(status.st_mode))
     error = SaveError::NotRegularFile;
   if (!error)
-    error = WriteStream(descriptor, bytes, wait);
-  const std::error_code closed = Close(descriptor);
+    error = Produce(fifo.Value, wait, produce);
+  const std::error_code closed = fifo.Close();
   return error ? error : closed;
 }
 
@@ -272,28 +315,48 @@ std::error_code KeepOwnerAndPermissions(int descriptor, const struct stat& exist
   return {};
 }
 
+// Removes the temporary file unless it took the target's place, also when
+// produce throws.
+class TemporaryRemoval {
+ public:
+  explicit TemporaryRemoval(const std::string& name) : Name(name) {}
+  ~TemporaryRemoval() {
+    if (!Kept)
+      ::unlink(Name.c_str());
+  }
+  TemporaryRemoval(const TemporaryRemoval&) = delete;
+  TemporaryRemoval& operator=(const TemporaryRemoval&) = delete;
+
+  void Keep() { Kept = true; }
+
+ private:
+  const std::string& Name;
+  bool Kept = false;
+};
+
 std::error_code WriteAndReplace(const std::string& target,
                                 const std::optional<struct stat>& existing,
-                                std::string_view bytes) {
+                                const SaveProducer& produce) {
   std::string temporary;
-  const int descriptor = CreateTemporaryFile(target, temporary);
-  if (descriptor < 0)
+  OwnDescriptor file(CreateTemporaryFile(target, temporary));
+  if (file.Value < 0)
     return LastError();
+  TemporaryRemoval removal(temporary);
   std::error_code error;
   if (existing)
-    error = KeepOwnerAndPermissions(descriptor, *existing);
+    error = KeepOwnerAndPermissions(file.Value, *existing);
   if (!error)
-    error = WriteStream(descriptor, bytes, nullptr);
+    error = Produce(file.Value, nullptr, produce);
   // Some file systems only report a full disk when the data reaches it.
-  if (!error && ::fsync(descriptor) != 0 && errno != EINVAL)
+  if (!error && ::fsync(file.Value) != 0 && errno != EINVAL)
     error = LastError();
-  const std::error_code closed = Close(descriptor);
+  const std::error_code closed = file.Close();
   if (!error)
     error = closed;
   if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
     error = LastError();
-  if (error)
-    ::unlink(temporary.c_str());
+  if (!error)
+    removal.Keep();
   return error;
 }
 
@@ -303,7 +366,7 @@ SaveMethod SaveMethodOf(const std::string& path) {
   return TargetOf(path).Method;
 }
 
-std::error_code SaveFile(const std::string& path, std::string_view bytes, StreamWait* wait) {
+std::error_code SaveFile(const std::string& path, const SaveProducer& produce, StreamWait* wait) {
   const WriteSignalsHeld signalsHeld;
   const SaveTarget target = TargetOf(path);
   if (target.Error)
@@ -312,14 +375,14 @@ std::error_code SaveFile(const std::string& path, std::string_view bytes, Stream
     case SaveMethod::Refused:
       return SaveError::NotRegularFile;
     case SaveMethod::Straight:
-      return target.Descriptor ? WriteStream(*target.Descriptor, bytes, wait)
-                               : WriteIntoFifo(target.Path, bytes, wait);
+      return target.Descriptor ? Produce(*target.Descriptor, wait, produce)
+                               : WriteIntoFifo(target.Path, produce, wait);
     case SaveMethod::Replace:
       // A rename needs only the directory's permission; the file's own says
       // whether the user may change it.
       if (target.Existing && ::access(target.Path.c_str(), W_OK) != 0)
         return LastError();
-      return WriteAndReplace(target.Path, target.Existing, bytes);
+      return WriteAndReplace(target.Path, target.Existing, produce);
   }
   return SaveError::NotRegularFile;
 }

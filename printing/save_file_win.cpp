@@ -55,16 +55,62 @@ bool IsDevice(const std::string& path) {
   return file.Valid() && ::GetFileType(file.Value) != FILE_TYPE_DISK;
 }
 
-std::error_code WriteStraight(const std::string& path, std::string_view bytes) {
+// Writes into one handle, and keeps the first failure.
+class HandleSink final : public SaveSink {
+ public:
+  explicit HandleSink(HANDLE handle) : Target(handle) {}
+
+  std::error_code Write(std::string_view bytes) override {
+    if (!Failure)
+      Failure = WriteAll(Target, bytes);
+    return Failure;
+  }
+
+  std::error_code Failure;
+
+ private:
+  HANDLE Target;
+};
+
+// What produce makes, written into the handle. A failed write is the
+// reason, whatever produce makes of it.
+std::error_code Produce(HANDLE handle, const SaveProducer& produce) {
+  HandleSink sink(handle);
+  const std::error_code produced = produce(sink);
+  return sink.Failure ? sink.Failure : produced;
+}
+
+std::error_code WriteStraight(const std::string& path, const SaveProducer& produce) {
   Handle file(OpenForWriting(path, OPEN_EXISTING));
   if (!file.Valid())
     return LastError();
-  const std::error_code written = WriteAll(file.Value, bytes);
+  const std::error_code written = Produce(file.Value, produce);
   const std::error_code closed = file.Close();
   return written ? written : closed;
 }
 
-std::error_code WriteAndReplace(const std::string& target, std::string_view bytes) {
+// Deletes the temporary file unless it took the target's place, also when
+// produce throws; its handle is closed first, as an open file stays.
+class TemporaryRemoval {
+ public:
+  TemporaryRemoval(const std::string& name, Handle& file) : Name(name), File(file) {}
+  ~TemporaryRemoval() {
+    File.Close();
+    if (!Kept)
+      ::DeleteFileW(WideText(Name).c_str());
+  }
+  TemporaryRemoval(const TemporaryRemoval&) = delete;
+  TemporaryRemoval& operator=(const TemporaryRemoval&) = delete;
+
+  void Keep() { Kept = true; }
+
+ private:
+  const std::string& Name;
+  Handle& File;
+  bool Kept = false;
+};
+
+std::error_code WriteAndReplace(const std::string& target, const SaveProducer& produce) {
   static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device random;
   std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
@@ -80,7 +126,8 @@ std::error_code WriteAndReplace(const std::string& target, std::string_view byte
   }
   if (!file.Valid())
     return LastError();
-  std::error_code error = WriteAll(file.Value, bytes);
+  TemporaryRemoval removal(temporary, file);
+  std::error_code error = Produce(file.Value, produce);
   if (!error && !::FlushFileBuffers(file.Value))
     error = LastError();
   const std::error_code closed = file.Close();
@@ -89,8 +136,8 @@ std::error_code WriteAndReplace(const std::string& target, std::string_view byte
   if (!error && !::MoveFileExW(WideText(temporary).c_str(), WideText(target).c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     error = LastError();
-  if (error)
-    ::DeleteFileW(WideText(temporary).c_str());
+  if (!error)
+    removal.Keep();
   return error;
 }
 
@@ -105,14 +152,14 @@ SaveMethod SaveMethodOf(const std::string& path) {
 
 // Writes into a pipe block until its reader takes the bytes: the wait is for
 // POSIX descriptors.
-std::error_code SaveFile(const std::string& path, std::string_view bytes, StreamWait*) {
+std::error_code SaveFile(const std::string& path, const SaveProducer& produce, StreamWait*) {
   switch (SaveMethodOf(path)) {
     case SaveMethod::Refused:
       return SaveError::NotRegularFile;
     case SaveMethod::Straight:
-      return WriteStraight(path, bytes);
+      return WriteStraight(path, produce);
     case SaveMethod::Replace:
-      return WriteAndReplace(path, bytes);
+      return WriteAndReplace(path, produce);
   }
   return SaveError::NotRegularFile;
 }
