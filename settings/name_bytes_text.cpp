@@ -1,42 +1,21 @@
 #include "settings/name_bytes_text.h"
 
+#include <optional>
+#include <string_view>
+
+#include "report/utf8_sequence.h"
+
 namespace {
 
 constexpr char16_t ByteStandIn = 0xDC00;
 
 // The length of the well-formed UTF-8 sequence at bytes[at], or 0 for a byte
-// that starts none: a stray continuation byte, a cut-off sequence, an
-// overlong form, a surrogate, a code point above U+10FFFF.
+// that starts none (DecodeUtf8).
 qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype at) {
-  const auto lead = static_cast<unsigned char>(bytes[at]);
-  if (lead < 0x80)
-    return 1;
-  qsizetype length = 0;
-  char32_t smallest = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    smallest = 0x10000;
-  } else {
-    return 0;
-  }
-  if (bytes.size() - at < length)
-    return 0;
-  char32_t c = lead & (0x7Fu >> length);
-  for (qsizetype k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(bytes[at + k]);
-    if ((next & 0xC0) != 0x80)
-      return 0;
-    c = (c << 6) | (next & 0x3Fu);
-  }
-  if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-    return 0;
-  return length;
+  const std::optional<Utf8Sequence> sequence =
+      DecodeUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())),
+                 static_cast<std::size_t>(at));
+  return sequence ? static_cast<qsizetype>(sequence->Length) : 0;
 }
 
 }  // namespace
