@@ -26,9 +26,12 @@ stop() {
   if [ -f "$dir/cupsd.pid" ]; then
     local pid
     pid=$(cat "$dir/cupsd.pid")
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
+    # Only while the number is still this spooler's: a spooler that a test
+    # has killed leaves its number to be given to another program.
+    is_cupsd() { [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = cupsd ]; }
+    is_cupsd && kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do is_cupsd || break; sleep 0.1; done
+    is_cupsd && kill -9 "$pid" 2>/dev/null || true
   fi
   rm -rf "$dir"
   rm -f "$link"

@@ -48,9 +48,15 @@ TEST_F(PrintSpooler, ASpoolerThatStopsDuringTheJobIsAnError) {
     waited.start();
     while (!SpoolFileGrowing(temporary.Path) && waited.elapsed() < 60000)
       QThread::msleep(1);
-    QFile pid(directory + QStringLiteral("/cupsd.pid"));
-    if (pid.open(QIODevice::ReadOnly))
-      killed = ::kill(pid.readAll().trimmed().toInt(), SIGKILL) == 0;
+    QFile pidFile(directory + QStringLiteral("/cupsd.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+      return;
+    // Only the spooler itself: a number that names no process would be 0,
+    // which kill takes for the whole process group.
+    const int pid = pidFile.readAll().trimmed().toInt();
+    QFile name(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (pid > 0 && name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "cupsd")
+      killed = ::kill(pid, SIGKILL) == 0;
   });
   QStringList longJob;
   for (int line = 1; line <= 20000; ++line)
