@@ -269,8 +269,8 @@ app_pid=$!
 window '^Dezezuvo Trelvane$' >/dev/null || { cat app.log >&2; fail "the installed trelvane shows no splash"; }
 xdotool key Return
 main=$(window '^Trelvane v') || { cat app.log >&2; fail "the installed trelvane shows no main window"; }
-shown=$(copy_view "$main")
 expected=$(run trelvane-report "$sample")
+shown=$(copy_view "$main" "$expected")
 [ "$shown" = "$expected" ] || { diff <(echo "$expected") <(echo "$shown") >&2; fail "the installed trelvane FILE does not show the file's report"; }
 xdotool windowfocus --sync "$main"
 xdotool key alt+d
