@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr OptionSpec Options[] = {
+constexpr OptionDefinition Options[] = {
     {.Name = "help", .Letter = 'h'},
     {.Name = "version"},
 };

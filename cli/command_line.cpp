@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr OptionSpec Options[] = {
+constexpr OptionDefinition Options[] = {
     {.Name = "materials"},
     {.Name = "format", .TakesValue = true},
     {.Name = "raw"},

@@ -12,9 +12,9 @@ namespace {
 // from a short one.
 constexpr int FirstLongKey = 256;
 
-const OptionSpec* WithLetter(std::span<const OptionSpec> options, int letter) {
+const OptionDefinition* WithLetter(std::span<const OptionDefinition> options, int letter) {
   const auto found =
-      std::find_if(options.begin(), options.end(), [letter](const OptionSpec& option) {
+      std::find_if(options.begin(), options.end(), [letter](const OptionDefinition& option) {
         return option.Letter != '\0' && option.Letter == letter;
       });
   return found == options.end() ? nullptr : &*found;
@@ -23,12 +23,12 @@ const OptionSpec* WithLetter(std::span<const OptionSpec> options, int letter) {
 // The message for what getopt_long refused; argument is the one it last
 // stepped past. getopt's own messages are off: glibc and mingw-w64 word them
 // differently, and they would print the argument's bytes unfiltered.
-std::string ErrorMessage(int result, std::span<const OptionSpec> options,
+std::string ErrorMessage(int result, std::span<const OptionDefinition> options,
                          std::string_view argument) {
   if (optopt >= FirstLongKey) {
     // A known long option with a value where it takes none, or without one
     // where it needs one. (glibc returns '?' for the first, mingw-w64 ':'.)
-    const OptionSpec& option = options[static_cast<std::size_t>(optopt - FirstLongKey)];
+    const OptionDefinition& option = options[static_cast<std::size_t>(optopt - FirstLongKey)];
     return std::string("option '--") + option.Name +
            (option.TakesValue ? "' requires an argument" : "' doesn't allow an argument");
   }
@@ -42,7 +42,7 @@ std::string ErrorMessage(int result, std::span<const OptionSpec> options,
   const std::string_view name = argument.substr(2, argument.find('=') - 2);
   std::string possibilities;
   int matches = 0;
-  for (const OptionSpec& option : options) {
+  for (const OptionDefinition& option : options) {
     if (std::string_view(option.Name).starts_with(name)) {
       possibilities.append(" '--").append(option.Name).append("'");
       ++matches;
@@ -56,16 +56,16 @@ std::string ErrorMessage(int result, std::span<const OptionSpec> options,
 }  // namespace
 
 ParsedArguments ParseOptions(const std::vector<std::string>& arguments,
-                             std::span<const OptionSpec> options) {
+                             std::span<const OptionDefinition> options) {
   // A leading ':' has a missing value reported as ':' rather than '?'.
   std::string shortOptions = ":";
   std::vector<option> longOptions;
   for (std::size_t i = 0; i < options.size(); ++i) {
-    const OptionSpec& spec = options[i];
-    longOptions.push_back({spec.Name, spec.TakesValue ? required_argument : no_argument, nullptr,
-                           FirstLongKey + static_cast<int>(i)});
-    if (spec.Letter != '\0')
-      shortOptions.append(1, spec.Letter).append(spec.TakesValue ? ":" : "");
+    const OptionDefinition& definition = options[i];
+    longOptions.push_back({definition.Name, definition.TakesValue ? required_argument : no_argument,
+                           nullptr, FirstLongKey + static_cast<int>(i)});
+    if (definition.Letter != '\0')
+      shortOptions.append(1, definition.Letter).append(definition.TakesValue ? ":" : "");
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
@@ -92,10 +92,10 @@ ParsedArguments ParseOptions(const std::vector<std::string>& arguments,
     if (result == '?' || result == ':')
       throw std::invalid_argument(
           ErrorMessage(result, options, argv[static_cast<std::size_t>(optind) - 1]));
-    const OptionSpec* spec = result >= FirstLongKey
-                                 ? &options[static_cast<std::size_t>(result - FirstLongKey)]
-                                 : WithLetter(options, result);
-    parsed.Options.push_back({spec->Name, optarg != nullptr ? optarg : ""});
+    const OptionDefinition* matched =
+        result >= FirstLongKey ? &options[static_cast<std::size_t>(result - FirstLongKey)]
+                               : WithLetter(options, result);
+    parsed.Options.push_back({matched->Name, optarg != nullptr ? optarg : ""});
   }
   parsed.Operands.assign(argv.begin() + optind, argv.begin() + argc);
   return parsed;

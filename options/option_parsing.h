@@ -6,7 +6,7 @@
 #include <vector>
 
 // An option a program takes.
-struct OptionSpec {
+struct OptionDefinition {
   // The long name, without the dashes.
   const char* Name = nullptr;
   // The short name, or '\0' for none.
@@ -35,4 +35,4 @@ struct ParsedArguments {
 // grouped. Throws std::invalid_argument with GNU getopt's message when the
 // arguments cannot be understood: the same words on every platform.
 ParsedArguments ParseOptions(const std::vector<std::string>& arguments,
-                             std::span<const OptionSpec> options);
+                             std::span<const OptionDefinition> options);
