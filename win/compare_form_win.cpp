@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr wchar_t WindowClass[] = L"TCompareForm";
-enum ControlId { DifferencesOnlyId = 100, FieldTableId };
+constexpr wchar_t CompareWindowClass[] = L"TCompareForm";
+enum CompareControlId { DifferencesOnlyId = 100, FieldTableId };
 enum Column { MarkColumn, SectionColumn, SlotColumn, LabelColumn, ThisColumn, OtherColumn };
 
 // Dark text on a light mark colour, readable in any colour scheme.
@@ -45,12 +45,12 @@ TCompareForm* TCompareForm::Show(HWND owner, const std::string& thisPath,
                                  const std::string& otherPath, std::vector<ComparedField> fields) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  if (!::GetClassInfoExW(::GetModuleHandleW(nullptr), WindowClass, &windowClass)) {
+  if (!::GetClassInfoExW(::GetModuleHandleW(nullptr), CompareWindowClass, &windowClass)) {
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = WindowClass;
+    windowClass.lpszClassName = CompareWindowClass;
     windowClass.hIcon = static_cast<HICON>(
         ::LoadImageW(windowClass.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
     ::RegisterClassExW(&windowClass);
@@ -60,7 +60,7 @@ TCompareForm* TCompareForm::Show(HWND owner, const std::string& thisPath,
       WideText(ComparisonTitle(thisPath, otherPath, DifferenceCount(form->Fields)));
   // An owned window: above its owner, and destroyed with it.
   form->Handle =
-      ::CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, title.c_str(),
+      ::CreateWindowExW(WS_EX_CONTROLPARENT, CompareWindowClass, title.c_str(),
                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
                         Scale(760), Scale(520), owner, nullptr, ::GetModuleHandleW(nullptr), form);
   if (form->Handle == nullptr) {

@@ -9,8 +9,8 @@ TPrintForm* PrintForm = nullptr;
 
 namespace {
 
-constexpr wchar_t WindowClass[] = L"TPrintForm";
-enum ControlId { Panel1Id = 100, Panel2Id, Label1Id, Image1Id };
+constexpr wchar_t PrintWindowClass[] = L"TPrintForm";
+enum PrintControlId { Panel1Id = 100, Panel2Id, Label1Id, Image1Id };
 
 // What the window draws with, for as long as it is up.
 struct PrintFormResources {
@@ -28,13 +28,13 @@ LRESULT CALLBACK PrintFormProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 void RegisterWindowClass() {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), WindowClass, &windowClass))
+  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), PrintWindowClass, &windowClass))
     return;
   windowClass.lpfnWndProc = PrintFormProc;
   windowClass.hInstance = ::GetModuleHandleW(nullptr);
   windowClass.hCursor = ::LoadCursorW(nullptr, IDC_WAIT);
   windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.lpszClassName = WindowClass;
+  windowClass.lpszClassName = PrintWindowClass;
   ::RegisterClassExW(&windowClass);
 }
 
@@ -55,7 +55,7 @@ void ShowPrintingWindow() {
   const int width = Scale(235);
   const int height = Scale(66);
   form->Handle = ::CreateWindowExW(
-      WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, WindowClass, L"Printing", WS_POPUP,
+      WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, PrintWindowClass, L"Printing", WS_POPUP,
       (::GetSystemMetrics(SM_CXSCREEN) - width) / 2, (::GetSystemMetrics(SM_CYSCREEN) - height) / 2,
       width, height, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
   form->Panel1 =

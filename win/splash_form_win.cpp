@@ -9,7 +9,7 @@
 
 namespace {
 
-enum ControlId {
+enum SplashControlId {
   Panel1Id = 100,
   TopPanelId,
   Label1Id,

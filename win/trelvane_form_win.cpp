@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr wchar_t WindowClass[] = L"TTrelvaneForm";
+constexpr wchar_t MainWindowClass[] = L"TTrelvaneForm";
 
 // The client area that gives the window its 600 by 400 outer size with a
 // standard frame; the controls are laid out for it.
@@ -35,7 +35,7 @@ constexpr int DoneButtonRightDistance = 5;
 constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD WindowExStyle = WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
 
-enum ControlId {
+enum MainControlId {
   BottomPanelId = 100,
   MainPanelId,
   MemoId,
@@ -174,19 +174,19 @@ TTrelvaneForm::TTrelvaneForm()
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.hInstance = ::GetModuleHandleW(nullptr);
-  if (!::GetClassInfoExW(windowClass.hInstance, WindowClass, &windowClass)) {
+  if (!::GetClassInfoExW(windowClass.hInstance, MainWindowClass, &windowClass)) {
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = WindowClass;
+    windowClass.lpszClassName = MainWindowClass;
     windowClass.hIcon = static_cast<HICON>(::LoadImageW(
         windowClass.hInstance, MAKEINTRESOURCEW(IDI_TRELVANE), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
     ::RegisterClassExW(&windowClass);
   }
   const SIZE size = InitialWindowSize();
-  Handle =
-      ::CreateWindowExW(WindowExStyle, WindowClass, L"", WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                        size.cx, size.cy, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+  Handle = ::CreateWindowExW(WindowExStyle, MainWindowClass, L"", WindowStyle, CW_USEDEFAULT,
+                             CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr,
+                             ::GetModuleHandleW(nullptr), this);
   CreateControls();
   Shortcuts = CreateShortcuts();
   SetShortcuts(Handle, Shortcuts);

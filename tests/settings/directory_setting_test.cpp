@@ -16,7 +16,6 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string ValueName = "Calibration Directory";
 const std::string ProgramDirectory = "/opt/trelvane/";
 
 enum class Operation { Read, Write };

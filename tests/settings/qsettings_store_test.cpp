@@ -31,8 +31,6 @@
 
 namespace {
 
-const std::string ValueName = "Calibration Directory";
-
 QString FromText(const std::string& text) {
   return QFile::decodeName(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-const std::string ValueName = "Calibration Directory";
-
 // A raw registry value: its type code and data, a string's as UTF-8 with
 // its terminating zero, as the program's texts are.
 struct RegistryValue {

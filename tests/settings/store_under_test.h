@@ -10,6 +10,9 @@
 
 #include "settings/settings_store.h"
 
+// The value the directory memory keeps its directory under.
+inline const std::string ValueName = "Calibration Directory";
+
 // One test's own settings store of some kind, with the means to put values
 // into it and to look at them behind the store's back.
 class StoreFixture {
