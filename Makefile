@@ -1,13 +1,13 @@
 # make run   builds and starts Trelvane (installing what building and running need)
 # make check builds and runs the quick tests: all but the end-to-end ones and
 #            those that start other programs (about a minute after a build)
-# make test  builds and runs every test, the static checks (make lint), every test again
-#            under the address and undefined-behaviour sanitizers, then the Windows
-#            build's under Wine, then installs, runs and removes the Debian package
+# make test  builds the tests with the address and undefined-behaviour sanitizers and
+#            runs every one, the static checks (make lint), the Windows build's tests
+#            under Wine, then installs, runs and removes the Debian package
 # make package  builds the Debian package, build/package/trelvane_<version>_<arch>.deb
 # make windows  cross-builds the Windows programs with mingw-w64, and their installer
 #               and portable zip: build/windows/trelvane-<version>-setup.exe and -windows-x64.zip
-.PHONY: all deps build run check test lint package windows bench fuzz clean
+.PHONY: all deps build asan run check test lint package windows bench fuzz clean
 
 all: build
 
@@ -29,15 +29,19 @@ run:
 check: build
 	ctest --preset check
 
+# The tests run once, in the sanitizer build, which also gives clang-tidy its
+# compile commands and the Windows tests the native report to compare with;
+# the optimised programs are tested as the Debian package and the Windows build.
 # Each step says how long it took ("time: ..." on standard error).
-test: build package
-	scripts/timed.sh tests ctest --preset default
-	scripts/timed.sh lint scripts/lint.sh build/default
-	scripts/timed.sh asan-configure cmake --preset asan
-	scripts/timed.sh asan-build cmake --build --preset asan
+test: asan package
 	scripts/timed.sh asan-tests ctest --preset asan
+	scripts/timed.sh lint scripts/lint.sh build/asan
 	scripts/timed.sh windows scripts/test-windows.sh
 	scripts/timed.sh package-test tests/package/package_test.sh build/package/trelvane_*.deb
+
+asan: deps
+	scripts/timed.sh asan-configure cmake --preset asan
+	scripts/timed.sh asan-build cmake --build --preset asan
 
 # clang-format and clang-tidy over the whole tree.
 lint: build

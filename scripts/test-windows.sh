@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows programs and their installer (mingw-w64 cross build, preset mingw)
 # and runs their tests under Wine, headless, in a Wine prefix of its own that
-# is removed afterwards. Expects the native build (preset default) to exist:
-# one test compares the two builds' reports.
+# is removed afterwards. Expects the native sanitizer build (preset asan) to
+# exist: one test compares the two builds' reports.
 #   scripts/test-windows.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
