@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "report/display_text.h"
+#include "options/program_start.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ int Closed(CheckedOutput& output, int status, int failureStatus) {
 }  // namespace
 
 void PrintError(const std::string& message) {
-  // Messages name files as given: no byte of a name may reach the terminal
-  // as a control code or pass for another character.
-  std::fprintf(stderr, "%s: %s\n", ProgramName, NativeTextAsShown(message).c_str());
+  PrintProgramError(ProgramName, message);
 }
 
 ChunkedOutput::ChunkedOutput() : Output(stdout) {
@@ -41,10 +39,4 @@ int ChunkedOutput::Close(int status, int failureStatus) {
   Output.Write(Pending);
   Pending.clear();
   return Closed(Output, status, failureStatus);
-}
-
-int WriteMessage(std::string_view message) {
-  CheckedOutput output(stdout);
-  output.Write(message);
-  return Closed(output, 0, 1);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "options/checked_output.h"
 
@@ -34,6 +33,3 @@ class ChunkedOutput {
  private:
   CheckedOutput Output;
 };
-
-// The message alone on standard output: --help and --version.
-int WriteMessage(std::string_view message);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// What both programs say about their command line, before their own work.
+
+// A message on standard error, "<programName>: " before it. Messages quote
+// arguments and file names as given: no byte of them may reach the terminal
+// as a control code or pass for another character.
+void PrintProgramError(std::string_view programName, const std::string& message);
+
+// The message alone on standard output (--help, --version), every write
+// checked up to the close: 0, or 1 with the reason on standard error.
+int WriteProgramMessage(std::string_view programName, std::string_view message);
+
+// A usage error: the message, then where to find help. Status 2.
+int UsageError(std::string_view programName, const std::string& message);
+
+// Reads the command line into options with parse, which throws
+// std::invalid_argument on a usage error, and answers what ends the program
+// there: a usage error with where to find help (status 2), --help with
+// usage() and --version with versionText. Nothing when the program goes on.
+template <typename Options, typename Parse, typename Usage>
+std::optional<int> ReadCommandLine(std::string_view programName, Parse parse, Usage usage,
+                                   std::string_view versionText, Options& options) {
+  try {
+    options = parse();
+  } catch (const std::invalid_argument& error) {
+    return UsageError(programName, error.what());
+  }
+  if (options.Help)
+    return WriteProgramMessage(programName, usage());
+  if (options.Version)
+    return WriteProgramMessage(programName, versionText);
+  return std::nullopt;
+}
