@@ -28,12 +28,9 @@ std::string FullPath(const std::string& name) {
 
 int main(int argc, char** argv) {
   ProgramOptions options;
-  const auto parse = [&] {
-    return ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
-  };
-  if (const std::optional<int> status =
-          ReadCommandLine(ProgramName, parse, ProgramUsageText,
-                          VersionText(ProgramName, TRELVANE_VERSION), options))
+  if (const std::optional<int> status = ReadCommandLine(
+          ProgramName, ParseProgramOptions, std::vector<std::string>(argv + 1, argv + argc),
+          ProgramUsageText, VersionText(ProgramName, TRELVANE_VERSION), options))
     return *status;
 
   // Qt sees its own options only: a file name can never be taken for one.

@@ -13,9 +13,9 @@
 int main(int argc, char** argv) {
   SetUpStandardStreams();
   CommandLine command;
-  const auto parse = [&] { return ParseCommandLine(ProgramArguments(argc, argv)); };
-  if (const std::optional<int> status = ReadCommandLine(
-          ProgramName, parse, UsageText, VersionText(ProgramName, TRELVANE_VERSION), command))
+  if (const std::optional<int> status =
+          ReadCommandLine(ProgramName, ParseCommandLine, ProgramArguments(argc, argv), UsageText,
+                          VersionText(ProgramName, TRELVANE_VERSION), command))
     return *status;
   switch (command.Action) {
     case Mode::Report:

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What both programs say about their command line, before their own work.
 
@@ -19,15 +20,17 @@ int WriteProgramMessage(std::string_view programName, std::string_view message);
 // A usage error: the message, then where to find help. Status 2.
 int UsageError(std::string_view programName, const std::string& message);
 
-// Reads the command line into options with parse, which throws
+// Reads the command line's arguments into options with parse, which throws
 // std::invalid_argument on a usage error, and answers what ends the program
 // there: a usage error with where to find help (status 2), --help with
 // usage() and --version with versionText. Nothing when the program goes on.
-template <typename Options, typename Parse, typename Usage>
-std::optional<int> ReadCommandLine(std::string_view programName, Parse parse, Usage usage,
+template <typename Options, typename Usage>
+std::optional<int> ReadCommandLine(std::string_view programName,
+                                   Options (*parse)(const std::vector<std::string>&),
+                                   const std::vector<std::string>& arguments, Usage usage,
                                    std::string_view versionText, Options& options) {
   try {
-    options = parse();
+    options = parse(arguments);
   } catch (const std::invalid_argument& error) {
     return UsageError(programName, error.what());
   }
