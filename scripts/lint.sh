@@ -67,10 +67,15 @@ run_tidy() {
   local count
   count=$(python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$database/compile_commands.json")
   echo "clang-tidy ($pass): $count translation units"
-  run-clang-tidy -quiet -p "$database" -j "$(nproc)" -checks="$checks" > "$database/clang-tidy.log" 2>&1 || true
+  local tidy_status=0
+  run-clang-tidy -quiet -p "$database" -j "$(nproc)" -checks="$checks" > "$database/clang-tidy.log" 2>&1 ||
+    tidy_status=$?
   # A batch's #include of the sources it is made of is the build's doing.
   grep -E '(warning|error): ' "$database/clang-tidy.log" | grep -v '^Suppressed' |
     grep -v '/Unity/unity_[0-9]*_cxx.cxx:.*\[bugprone-suspicious-include\]' || true
+  # Findings alone leave clang-tidy's status 0: any other ending (a unit that
+  # does not compile, a crash, no clang-tidy at all) fails the check.
+  [ "$tidy_status" -eq 0 ] || echo "lint.sh: the $pass pass ended with status $tidy_status ($database/clang-tidy.log)"
 }
 {
   run_tidy patterns "$units/batches" '-clang-analyzer-*'
