@@ -10,7 +10,6 @@
 #include "app/trelvane_application.h"
 #include "app/trelvane_form.h"
 #include "options/program_start.h"
-#include "report/version_text.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ int main(int argc, char** argv) {
   ProgramOptions options;
   if (const std::optional<int> status = ReadCommandLine(
           ProgramName, ParseProgramOptions, std::vector<std::string>(argv + 1, argv + argc),
-          ProgramUsageText, VersionText(ProgramName, TRELVANE_VERSION), options))
+          ProgramUsageText, TRELVANE_VERSION, options))
     return *status;
 
   // Qt sees its own options only: a file name can never be taken for one.

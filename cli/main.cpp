@@ -8,14 +8,13 @@
 #include "cli/standard_streams.h"
 #include "options/program_arguments.h"
 #include "options/program_start.h"
-#include "report/version_text.h"
 
 int main(int argc, char** argv) {
   SetUpStandardStreams();
   CommandLine command;
   if (const std::optional<int> status =
           ReadCommandLine(ProgramName, ParseCommandLine, ProgramArguments(argc, argv), UsageText,
-                          VersionText(ProgramName, TRELVANE_VERSION), command))
+                          TRELVANE_VERSION, command))
     return *status;
   switch (command.Action) {
     case Mode::Report:

@@ -4,6 +4,7 @@
 
 #include "options/checked_output.h"
 #include "report/display_text.h"
+#include "report/version_text.h"
 
 void PrintProgramError(std::string_view programName, const std::string& message) {
   std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
@@ -17,6 +18,10 @@ int WriteProgramMessage(std::string_view programName, std::string_view message) 
     return 0;
   PrintProgramError(programName, "write error: " + output.Error());
   return 1;
+}
+
+int WriteVersion(std::string_view programName, std::string_view version) {
+  return WriteProgramMessage(programName, VersionText(programName, version));
 }
 
 int UsageError(std::string_view programName, const std::string& message) {

@@ -17,18 +17,23 @@ void PrintProgramError(std::string_view programName, const std::string& message)
 // checked up to the close: 0, or 1 with the reason on standard error.
 int WriteProgramMessage(std::string_view programName, std::string_view message);
 
+// --version's answer: the version text of the program and its version, as
+// WriteProgramMessage writes it.
+int WriteVersion(std::string_view programName, std::string_view version);
+
 // A usage error: the message, then where to find help. Status 2.
 int UsageError(std::string_view programName, const std::string& message);
 
 // Reads the command line's arguments into options with parse, which throws
 // std::invalid_argument on a usage error, and answers what ends the program
 // there: a usage error with where to find help (status 2), --help with
-// usage() and --version with versionText. Nothing when the program goes on.
+// usage() and --version with the program's version text. Nothing when the
+// program goes on.
 template <typename Options, typename Usage>
 std::optional<int> ReadCommandLine(std::string_view programName,
                                    Options (*parse)(const std::vector<std::string>&),
                                    const std::vector<std::string>& arguments, Usage usage,
-                                   std::string_view versionText, Options& options) {
+                                   std::string_view version, Options& options) {
   try {
     options = parse(arguments);
   } catch (const std::invalid_argument& error) {
@@ -37,6 +42,6 @@ std::optional<int> ReadCommandLine(std::string_view programName,
   if (options.Help)
     return WriteProgramMessage(programName, usage());
   if (options.Version)
-    return WriteProgramMessage(programName, versionText);
+    return WriteVersion(programName, version);
   return std::nullopt;
 }
