@@ -49,6 +49,24 @@ class InheritedHandle {
   HANDLE Handle;
 };
 
+// Wine now and then fails to create a process that starts fine a moment
+// later; the program has not run then, so starting it again is safe. The
+// error of each failed attempt is kept for the message.
+inline PROCESS_INFORMATION StartProcess(const std::string& program, std::string commandLine,
+                                        STARTUPINFOA startup) {
+  constexpr int kAttempts = 3;
+  std::string errors;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    PROCESS_INFORMATION process{};
+    if (::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                         nullptr, &startup, &process))
+      return process;
+    errors += " " + std::to_string(::GetLastError());
+    ::Sleep(100);
+  }
+  throw std::runtime_error("cannot start " + program + " (errors" + errors + ")");
+}
+
 inline ProcessResult RunProcess(const std::string& program,
                                 const std::vector<std::string>& arguments,
                                 const std::string& stdoutPath = {}) {
@@ -70,10 +88,7 @@ inline ProcessResult RunProcess(const std::string& program,
     startup.hStdInput = in.Handle;
     startup.hStdOutput = out.Handle;
     startup.hStdError = err.Handle;
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                          nullptr, &startup, &process))
-      throw std::runtime_error("cannot start " + program);
+    const PROCESS_INFORMATION process = StartProcess(program, commandLine, startup);
     ::WaitForSingleObject(process.hProcess, INFINITE);
     DWORD exitCode = 0;
     ::GetExitCodeProcess(process.hProcess, &exitCode);
