@@ -14,6 +14,7 @@
 #include "report/line_list.h"
 #include "report/report_composition.h"
 #include "report/report_fields.h"
+#include "report/report_text.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void ComposeFromRecord(benchmark::State& state) {
 }
 BENCHMARK(ComposeFromRecord)->Arg(0)->Arg(1);
 
-// As trelvane-report composes: into one text, without a string per line, as
+// Into one text through the line list, without a string per line, as
 // composed (--raw) or in UTF-8.
 template <JoinedLineList::Encoding Coding>
 void ComposeIntoText(benchmark::State& state) {
@@ -62,6 +63,21 @@ void ComposeIntoText(benchmark::State& state) {
 }
 BENCHMARK(ComposeIntoText<JoinedLineList::Encoding::Raw>)->Arg(0)->Arg(1);
 BENCHMARK(ComposeIntoText<JoinedLineList::Encoding::Utf8>)->Arg(0)->Arg(1);
+
+// As trelvane-report writes it: the report's blank text with the values laid in.
+template <JoinedLineList::Encoding Coding>
+void LayOutText(benchmark::State& state) {
+  const CalibrationRecord record = BusyRecord();
+  std::string text;
+  for ([[maybe_unused]] auto _ : state) {
+    text.clear();
+    AppendReportText(text, record, "route-7-plow.cal", "07/03/09 14:05:08", state.range(0) != 0,
+                     Coding);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(LayOutText<JoinedLineList::Encoding::Raw>)->Arg(0)->Arg(1);
+BENCHMARK(LayOutText<JoinedLineList::Encoding::Utf8>)->Arg(0)->Arg(1);
 
 // The whole report of a file: its time and bytes from disk, in UTF-8.
 void ReadAndComposeFromFile(benchmark::State& state) {

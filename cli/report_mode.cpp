@@ -6,9 +6,11 @@
 #include "cli/json_output.h"
 #include "cli/output_modes.h"
 #include "cli/program_output.h"
+#include "report/file_info.h"
 #include "report/line_list.h"
 #include "report/path_text.h"
-#include "report/report_composition.h"
+#include "report/report_fields.h"
+#include "report/report_text.h"
 
 namespace {
 
@@ -20,10 +22,10 @@ void AppendReport(std::string& out, const CommandLine& command, const std::strin
     case OutputFormat::Text: {
       if (!first)
         out.append("\f\n");
-      JoinedLineList lines(
-          out, command.Raw ? JoinedLineList::Encoding::Raw : JoinedLineList::Encoding::Utf8);
-      AddReportLines(file.Record, ReportFileName(path), FileTimeText(file.Modified),
-                     command.ShowMaterials, lines);
+      AppendReportText(
+          out, file.Record, ReportFileName(path), FileTimeText(file.Modified),
+          command.ShowMaterials,
+          command.Raw ? JoinedLineList::Encoding::Raw : JoinedLineList::Encoding::Utf8);
       return;
     }
     case OutputFormat::Json:

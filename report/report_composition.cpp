@@ -51,13 +51,12 @@ class FieldLineWriter : public FieldSink {
   std::optional<int> Slot;
 };
 
-// Line 1: the file's name and time.
+}  // namespace
+
 void AddFileLine(const std::string& fileName, const std::string& dateText, LineList& lines) {
   // The date text takes the locale's separators, which may be any byte.
   lines.AppendValueLine("File Name: " + fileName, dateText, FileText::LabelAndValue);
 }
-
-}  // namespace
 
 std::string ReportLine(std::string_view label, std::string_view value) {
   // PadRight of the label followed by PadLeft of the value.

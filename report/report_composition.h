@@ -25,6 +25,9 @@ std::uint64_t ShowCalibrationFile(const std::string& path, bool showMaterials, L
 void AddReportLines(const CalibrationRecord& record, const std::string& fileName,
                     const std::string& dateText, bool showMaterials, LineList& lines);
 
+// Line 1 of the report: the file's name and the date text of its time.
+void AddFileLine(const std::string& fileName, const std::string& dateText, LineList& lines);
+
 // The lines of fields as the report shows them: a value line each, a
 // separator and heading where a section begins, a separator after each
 // material entry.

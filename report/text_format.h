@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -43,3 +46,77 @@ inline constexpr std::size_t MaxNumberTextLength = 12;
 // MaxNumberTextLength characters; they return the end of what they wrote.
 char* WriteIntegerText(char* out, std::int32_t n);
 char* WriteTenthsText(char* out, std::int32_t tenths);
+
+namespace text_format_detail {
+
+// "00" to "99".
+inline constexpr std::array<char, 200> DigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// The eight bytes before end: the first `blanks` (1 to 7) of them spaces,
+// the rest those of bytes.
+inline void LayWord(char* end, const char (&bytes)[8], int blanks) {
+  static_assert(std::endian::native == std::endian::little, "the bytes are laid in little-endian");
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  const std::uint64_t blankMask = ~std::uint64_t{0} >> (64 - 8 * blanks);
+  word = (word & ~blankMask) | (0x2020202020202020 & blankMask);
+  std::memcpy(end - 8, &word, sizeof word);
+}
+
+}  // namespace text_format_detail
+
+// IntegerText and TenthsText laid into a column of spaces so that they end
+// at end: the MaxNumberTextLength bytes before end are spaces, and those the
+// text does not cover stay spaces. Inline, as a report lays in hundreds of
+// them: the numbers the report mostly holds, 0 to 99999, are laid in as one
+// word of eight bytes, without a branch on their digits.
+inline void LayIntegerText(char* end, std::int32_t n) {
+  using text_format_detail::DigitPairs;
+  if (n < 0 || n > 99999) {
+    char text[MaxNumberTextLength];
+    const auto length = static_cast<std::size_t>(WriteIntegerText(text, n) - text);
+    std::memcpy(end - length, text, length);
+    return;
+  }
+  const auto u = static_cast<std::uint32_t>(n);
+  const std::uint32_t low = u % 10000;
+  const char bytes[8] = {' ',
+                         ' ',
+                         ' ',
+                         static_cast<char>('0' + u / 10000),
+                         DigitPairs[2 * (low / 100)],
+                         DigitPairs[2 * (low / 100) + 1],
+                         DigitPairs[2 * (low % 100)],
+                         DigitPairs[2 * (low % 100) + 1]};
+  const int length = 1 + (u >= 10) + (u >= 100) + (u >= 1000) + (u >= 10000);
+  text_format_detail::LayWord(end, bytes, 8 - length);
+}
+
+inline void LayTenthsText(char* end, std::int32_t tenths) {
+  using text_format_detail::DigitPairs;
+  if (tenths < 0 || tenths > 99999) {
+    char text[MaxNumberTextLength];
+    const auto length = static_cast<std::size_t>(WriteTenthsText(text, tenths) - text);
+    std::memcpy(end - length, text, length);
+    return;
+  }
+  const auto u = static_cast<std::uint32_t>(tenths);
+  const std::uint32_t whole = u / 10;
+  const char bytes[8] = {' ',
+                         ' ',
+                         DigitPairs[2 * (whole / 100)],
+                         DigitPairs[2 * (whole / 100) + 1],
+                         DigitPairs[2 * (whole % 100)],
+                         DigitPairs[2 * (whole % 100) + 1],
+                         '.',
+                         static_cast<char>('0' + u % 10)};
+  const int wholeLength = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
+  text_format_detail::LayWord(end, bytes, 8 - 2 - wholeLength);
+}

@@ -10,6 +10,7 @@
 #include "report/line_list.h"
 #include "report/report_composition.h"
 #include "report/report_fields.h"
+#include "report/report_text.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -82,6 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(raw == expectedRaw, "the joined text is not the lines");
     FUZZ_CHECK(utf8 == expectedUtf8, "the joined UTF-8 text is not the lines as shown");
+
+    // Laid out from the blank report, the text is the same.
+    std::string laidOutRaw;
+    std::string laidOutUtf8;
+    AppendReportText(laidOutRaw, record, "fuzz.cal", "07/03/09 14:05:08", showMaterials,
+                     JoinedLineList::Encoding::Raw);
+    AppendReportText(laidOutUtf8, record, "fuzz.cal", "07/03/09 14:05:08", showMaterials,
+                     JoinedLineList::Encoding::Utf8);
+    FUZZ_CHECK(laidOutRaw == expectedRaw, "the laid-out text is not the lines");
+    FUZZ_CHECK(laidOutUtf8 == expectedUtf8, "the laid-out UTF-8 text is not the lines as shown");
   }
   return 0;
 }

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "report/file_info.h"
+#include "report/report_text.h"
 #include "report/text_format.h"
 #include "tests/report/recording_line_list.h"
 #include "tests/report/rich_fixture.h"
 #include "tests/support/calibration_bytes.h"
+#include "tests/support/sample_files.h"
 #include "tests/support/temp_dir.h"
 
 // These tests run with TZ=UTC and LC_ALL=C.
@@ -24,6 +27,17 @@ CalibrationRecord RecordOf(const CalibrationBytes& bytes) {
   std::array<std::uint8_t, 2048> image{};
   std::copy_n(bytes.Bytes.begin(), 2048, image.begin());
   return CalibrationRecord(image);
+}
+
+// count records of random bytes, the same for the same seed.
+void AddRandomRecords(std::vector<CalibrationBytes>& records, unsigned seed, int count) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> anyByte(0, 255);
+  for (int n = 0; n < count; ++n) {
+    CalibrationBytes& bytes = records.emplace_back();
+    for (std::uint8_t& byte : bytes.Bytes)
+      byte = static_cast<std::uint8_t>(anyByte(random));
+  }
 }
 
 std::vector<std::string> Compose(const CalibrationBytes& bytes, bool showMaterials) {
@@ -83,13 +97,7 @@ TEST(ReportComposition, MatchesTheGoldenReports) {
 // that both keep the field model's labels and order.
 TEST(ReportComposition, WrittenFromTheRecordItIsTheRenderingOfTheFieldList) {
   std::vector<CalibrationBytes> records = {CalibrationBytes(), RichFixture()};
-  std::mt19937 random(23);
-  std::uniform_int_distribution<int> anyByte(0, 255);
-  for (int n = 0; n < 200; ++n) {
-    CalibrationBytes& bytes = records.emplace_back();
-    for (std::uint8_t& byte : bytes.Bytes)
-      byte = static_cast<std::uint8_t>(anyByte(random));
-  }
+  AddRandomRecords(records, 23, 200);
   for (const CalibrationBytes& bytes : records) {
     for (const bool showMaterials : {false, true}) {
       const CalibrationRecord record = RecordOf(bytes);
@@ -100,6 +108,37 @@ TEST(ReportComposition, WrittenFromTheRecordItIsTheRenderingOfTheFieldList) {
       AddReportLines(record, "f.cal", "07/03/09 14:05:08", showMaterials, fromRecord);
       fromRecord.Lines.front() = "line 1";
       ASSERT_EQ(fromRecord.Lines, fromFields.Lines);
+    }
+  }
+}
+
+// The command line writes the report from a blank text laid out once,
+// filling in the values: the bytes must be those of the lines composed one
+// by one, as composed and as shown, after text already there.
+TEST(ReportComposition, TheLaidOutTextIsTheLinesComposed) {
+  std::vector<CalibrationBytes> records = {CalibrationBytes(), RichFixture()};
+  for (const SampleFile& sample : SampleFiles())
+    records.emplace_back().Bytes = sample.Bytes;
+  // Every text field at its longest, of bytes that grow most when shown, and
+  // numbers at the edges of how they are written.
+  CalibrationBytes& widest = records.emplace_back();
+  std::fill(widest.Bytes.begin(), widest.Bytes.end(), std::uint8_t{0x81});
+  widest.U16(0x02E, 10000).U16(0x05A, 65535).I32(0x518, 100000);
+  widest.I32(MaterialOffset(1) + 9, 99999).I32(MaterialOffset(1) + 23, 100000);
+  widest.I32(MaterialOffset(2) + 9, -1).I32(MaterialOffset(2) + 23, 9);
+  AddRandomRecords(records, 29, 300);
+  for (const CalibrationBytes& bytes : records) {
+    const CalibrationRecord record = RecordOf(bytes);
+    for (const bool showMaterials : {false, true}) {
+      for (const auto encoding : {JoinedLineList::Encoding::Raw, JoinedLineList::Encoding::Utf8}) {
+        std::string composed = "\f\n";
+        JoinedLineList lines(composed, encoding);
+        AddReportLines(record, "M\xFCller.cal", "07/03/09 14:05:08", showMaterials, lines);
+        std::string laidOut = "\f\n";
+        AppendReportText(laidOut, record, "M\xFCller.cal", "07/03/09 14:05:08", showMaterials,
+                         encoding);
+        ASSERT_EQ(laidOut, composed);
+      }
     }
   }
 }

@@ -110,6 +110,30 @@ TEST(TenthsText, IsTheStoredIntegerWithAPointBeforeItsLastDigit) {
   EXPECT_EQ(TenthsText(1234), "123.4");
 }
 
+// Laid into a column of spaces, the texts are the same, right-aligned, and
+// the rest of the column stays spaces.
+TEST(LayNumberText, IsTheSameTextAtTheRightOfTheColumn) {
+  const auto check = [](std::int32_t n) {
+    for (const bool tenths : {false, true}) {
+      std::string column(20, ' ');
+      char* const end = column.data() + 16;
+      if (tenths)
+        LayTenthsText(end, n);
+      else
+        LayIntegerText(end, n);
+      const std::string text = tenths ? TenthsText(n) : IntegerText(n);
+      ASSERT_EQ(column, std::string(16 - text.size(), ' ') + text + "    ") << n;
+    }
+  };
+  // Every number laid in as one word, and its neighbours.
+  for (std::int32_t n = -1000; n <= 100100; ++n)
+    check(n);
+  for (std::int64_t n = INT32_MIN; n <= INT32_MAX; n += 99991)
+    check(static_cast<std::int32_t>(n));
+  for (const std::int32_t n : {INT32_MIN, INT32_MIN + 1, INT32_MAX})
+    check(n);
+}
+
 // TenthsText writes the integer's digits; the report's rule is FormatFixed
 // of the quotient formed in extended precision and stored as a double.
 TEST(TenthsText, IsFormatFixedOfTheQuotient) {

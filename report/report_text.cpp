@@ -1,0 +1,198 @@
+#include "report/report_text.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "report/display_text.h"
+#include "report/field_model.h"
+#include "report/report_composition.h"
+#include "report/report_fields.h"
+#include "report/text_format.h"
+
+namespace {
+
+// Where a field's value goes in the report's blank text.
+struct FieldPlace {
+  ValueKind Kind = ValueKind::Integer;
+  // Where the value ends: before a number's fixed suffix (" %"), else at the
+  // end of the value column.
+  std::size_t ValueEnd = 0;
+  // A text of the file may change length when shown, which moves the rest
+  // of the report: the blank text after it is copied once it is written,
+  // up to the next such field's ValueEnd.
+  std::size_t CopyEnd = 0;
+};
+
+// The report after line 1 with every value left blank, and where each
+// value goes.
+struct ReportLayout {
+  std::string Blank;
+  std::vector<FieldPlace> Places;
+  std::size_t FirstCopyEnd = 0;
+};
+
+// Keeps the lines the report's field lines are written as, one text, and
+// where each value line begins.
+class LayoutRecorder : public LineList {
+ public:
+  void BeginUpdate() override {}
+  void Append(std::string_view line) override { Text.append(line).push_back('\n'); }
+  void AppendValueLine(std::string_view label, std::string_view value, FileText fileText) override {
+    if (label.size() > LabelWidth || value.size() > ValueWidth)
+      throw std::logic_error("a value line wider than its columns");
+    ValueLineStarts.push_back(Text.size());
+    LineList::AppendValueLine(label, value, fileText);
+  }
+  void EndUpdate() override {}
+
+  std::string Text;
+  std::vector<std::size_t> ValueLineStarts;
+};
+
+// What a number field's text has after the number itself.
+std::string_view NumberSuffix(const ReportField& field) {
+  if (field.Value.Kind == ValueKind::Decimal && field.Value.Decimals != 1)
+    throw std::logic_error("a decimal field that is not in tenths");
+  const auto n = static_cast<std::int32_t>(field.Value.Number);
+  const std::string number =
+      field.Value.Kind == ValueKind::Decimal ? TenthsText(n) : IntegerText(n);
+  const std::string_view text = field.Text.View();
+  if (!text.starts_with(number))
+    throw std::logic_error("a number field whose text is not its number");
+  return text.substr(number.size());
+}
+
+bool IsNumber(ValueKind kind) {
+  return kind == ValueKind::Integer || kind == ValueKind::Decimal;
+}
+
+// Laid out from the lines of the empty record: each value blanked, a
+// number's suffix kept.
+ReportLayout MakeLayout(bool showMaterials) {
+  const std::vector<ReportField> fields = ReportFields(CalibrationRecord(), showMaterials);
+  LayoutRecorder recorder;
+  AddFieldLines(fields, recorder);
+  if (recorder.ValueLineStarts.size() != fields.size())
+    throw std::logic_error("a field without its value line");
+
+  ReportLayout layout;
+  layout.Blank = std::move(recorder.Text);
+  layout.Places.reserve(fields.size());
+  std::size_t* copyEnd = &layout.FirstCopyEnd;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const ReportField& field = fields[i];
+    const std::size_t columnEnd = recorder.ValueLineStarts[i] + LabelWidth + ValueWidth;
+    const std::string_view text = field.Text.View();
+    layout.Blank.replace(columnEnd - text.size(), text.size(), text.size(), ' ');
+    FieldPlace& place = layout.Places.emplace_back();
+    place.Kind = field.Value.Kind;
+    place.ValueEnd = columnEnd;
+    if (IsNumber(field.Value.Kind)) {
+      const std::string_view suffix = NumberSuffix(field);
+      place.ValueEnd -= suffix.size();
+      layout.Blank.replace(place.ValueEnd, suffix.size(), suffix);
+      // A number is laid into the spaces before its end.
+      if (layout.Blank.find_first_not_of(' ', place.ValueEnd - MaxNumberTextLength) <
+          place.ValueEnd)
+        throw std::logic_error("a number field without room for its text");
+    }
+    if (field.IsFromFileText()) {
+      *copyEnd = place.ValueEnd;
+      copyEnd = &place.CopyEnd;
+    }
+  }
+  *copyEnd = layout.Blank.size();
+  return layout;
+}
+
+const ReportLayout& LayoutOf(bool showMaterials) {
+  static const ReportLayout withMaterials = MakeLayout(true);
+  static const ReportLayout withoutMaterials = MakeLayout(false);
+  return showMaterials ? withMaterials : withoutMaterials;
+}
+
+// Writes the report from its blank text, laying each value in at its place
+// as the record gives the fields, in the same order as they were laid out.
+class ReportTextWriter {
+ public:
+  ReportTextWriter(const ReportLayout& layout, std::string& text, bool utf8)
+      : Layout(layout),
+        Place(layout.Places.data()),
+        PlacesEnd(layout.Places.data() + layout.Places.size()),
+        Text(text),
+        Utf8(utf8) {
+    AppendBlank(0, Layout.FirstCopyEnd);
+  }
+
+  // Numbers are written straight into their place.
+  bool ReadsNumberTexts() const { return false; }
+
+  [[gnu::always_inline]] void Add(const ReportField& field) {
+    if (Place == PlacesEnd || Place->Kind != field.Value.Kind)
+      throw std::logic_error("a field that the report's layout does not have");
+    const FieldPlace& place = *Place++;
+    char* const valueEnd = Base + place.ValueEnd;
+    const std::string_view value = field.Text.View();
+    switch (field.Value.Kind) {
+      case ValueKind::Integer:
+        LayIntegerText(valueEnd, static_cast<std::int32_t>(field.Value.Number));
+        return;
+      case ValueKind::Decimal:
+        LayTenthsText(valueEnd, static_cast<std::int32_t>(field.Value.Number));
+        return;
+      case ValueKind::YesNo:
+      case ValueKind::TableText:
+        std::memcpy(valueEnd - value.size(), value.data(), value.size());
+        return;
+      case ValueKind::FreeText:
+        AddFileText(place, value);
+        return;
+    }
+  }
+
+  void Finish() const {
+    if (Place != PlacesEnd)
+      throw std::logic_error("a report without all the fields of its layout");
+  }
+
+ private:
+  // A text of the file, padded by its bytes as composed, whatever it grows
+  // to when shown. The blank text has been written up to its end.
+  void AddFileText(const FieldPlace& place, std::string_view value) {
+    Text.resize(Text.size() - value.size());
+    if (Utf8)
+      AppendDisplayTextUtf8(Text, value);
+    else
+      Text.append(value);
+    AppendBlank(place.ValueEnd, place.CopyEnd);
+  }
+
+  void AppendBlank(std::size_t begin, std::size_t end) {
+    Text.append(Layout.Blank, begin, end - begin);
+    Base = Text.data() + Text.size() - end;
+  }
+
+  const ReportLayout& Layout;
+  const FieldPlace* Place;
+  const FieldPlace* const PlacesEnd;
+  std::string& Text;
+  // Where the blank text's first byte would be in Text: the texts of the
+  // file shown in UTF-8 move the rest of the report.
+  char* Base = nullptr;
+  const bool Utf8;
+};
+
+}  // namespace
+
+void AppendReportText(std::string& text, const CalibrationRecord& record,
+                      const std::string& fileName, const std::string& dateText, bool showMaterials,
+                      JoinedLineList::Encoding encoding) {
+  JoinedLineList firstLine(text, encoding);
+  AddFileLine(fileName, dateText, firstLine);
+  ReportTextWriter writer(LayoutOf(showMaterials), text,
+                          encoding == JoinedLineList::Encoding::Utf8);
+  field_model::VisitFields(record, showMaterials, writer);
+  writer.Finish();
+}
