@@ -59,6 +59,17 @@ inline constexpr std::array<char, 200> DigitPairs = [] {
   return pairs;
 }();
 
+// The two digits of n, 0 to 99.
+inline const char* DigitPair(std::uint32_t n) {
+  return DigitPairs.data() + 2 * std::size_t{n};
+}
+
+// The text from begin to textEnd laid in to end at end.
+inline void LayText(char* end, const char* begin, const char* textEnd) {
+  const auto length = static_cast<std::size_t>(textEnd - begin);
+  std::memcpy(end - length, begin, length);
+}
+
 // The eight bytes before end: the first `blanks` (1 to 7) of them spaces,
 // the rest those of bytes.
 inline void LayWord(char* end, const char (&bytes)[8], int blanks) {
@@ -78,11 +89,10 @@ inline void LayWord(char* end, const char (&bytes)[8], int blanks) {
 // them: the numbers the report mostly holds, 0 to 99999, are laid in as one
 // word of eight bytes, without a branch on their digits.
 inline void LayIntegerText(char* end, std::int32_t n) {
-  using text_format_detail::DigitPairs;
+  using text_format_detail::DigitPair;
   if (n < 0 || n > 99999) {
     char text[MaxNumberTextLength];
-    const auto length = static_cast<std::size_t>(WriteIntegerText(text, n) - text);
-    std::memcpy(end - length, text, length);
+    text_format_detail::LayText(end, text, WriteIntegerText(text, n));
     return;
   }
   const auto u = static_cast<std::uint32_t>(n);
@@ -91,30 +101,29 @@ inline void LayIntegerText(char* end, std::int32_t n) {
                          ' ',
                          ' ',
                          static_cast<char>('0' + u / 10000),
-                         DigitPairs[2 * (low / 100)],
-                         DigitPairs[2 * (low / 100) + 1],
-                         DigitPairs[2 * (low % 100)],
-                         DigitPairs[2 * (low % 100) + 1]};
+                         DigitPair(low / 100)[0],
+                         DigitPair(low / 100)[1],
+                         DigitPair(low % 100)[0],
+                         DigitPair(low % 100)[1]};
   const int length = 1 + (u >= 10) + (u >= 100) + (u >= 1000) + (u >= 10000);
   text_format_detail::LayWord(end, bytes, 8 - length);
 }
 
 inline void LayTenthsText(char* end, std::int32_t tenths) {
-  using text_format_detail::DigitPairs;
+  using text_format_detail::DigitPair;
   if (tenths < 0 || tenths > 99999) {
     char text[MaxNumberTextLength];
-    const auto length = static_cast<std::size_t>(WriteTenthsText(text, tenths) - text);
-    std::memcpy(end - length, text, length);
+    text_format_detail::LayText(end, text, WriteTenthsText(text, tenths));
     return;
   }
   const auto u = static_cast<std::uint32_t>(tenths);
   const std::uint32_t whole = u / 10;
   const char bytes[8] = {' ',
                          ' ',
-                         DigitPairs[2 * (whole / 100)],
-                         DigitPairs[2 * (whole / 100) + 1],
-                         DigitPairs[2 * (whole % 100)],
-                         DigitPairs[2 * (whole % 100) + 1],
+                         DigitPair(whole / 100)[0],
+                         DigitPair(whole / 100)[1],
+                         DigitPair(whole % 100)[0],
+                         DigitPair(whole % 100)[1],
                          '.',
                          static_cast<char>('0' + u % 10)};
   const int wholeLength = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
