@@ -9,9 +9,10 @@
 # with the output to a new file beside the inputs (the report is ten times its
 # input, and a real file makes the kernel copy it). Printed for each command:
 # the median CPU time (user + system) and wall time, its CPU time as a
-# multiple of the floor's and its wall time as a multiple of cat's, each
-# from the medians of its own runs. Then each goal beside its ratio, and the
-# ratios the export and comparison are held to.
+# multiple of the floor's and its wall time as a multiple of cat's: each the
+# median of its runs' ratios to the floor and cat of the same run, so that a
+# machine whose speed drifts from run to run does not tilt a ratio. Then each
+# goal beside its ratio, and the ratios the export and comparison are held to.
 #   bench/cli_bench.sh REPORT [--before REPORT] [--count N] [--runs N]
 # --before times a second build (the one before a change) in the same runs,
 # so that before and after come from one run.
@@ -68,7 +69,7 @@ timed() {
   echo "$cpu $wall"
 }
 
-declare -A cpuOf wallOf floorOf catOf
+declare -A cpuOf wallOf floorRatioOf catRatioOf
 targets=(null file)
 # row NAME DIRECTORY ARGUMENTS...: the command with the arguments, then the
 # directory's calibration files; with --before also the earlier build, as
@@ -80,8 +81,8 @@ row() {
   local files=(f*.cal)
   local commands=("$name")
   [ -n "$before" ] && commands+=("$name (before)")
-  declare -A cpus walls floors cats
-  local target out c w command program
+  declare -A cpus walls cpuRatios wallRatios
+  local target out c w floorCpu catWall command program
   # A warm-up of each, unmeasured.
   "$timer" /dev/null "$floor" "${files[@]}" > /dev/null
   "$timer" /dev/null "$report" "$@" "${files[@]}" > /dev/null
@@ -89,16 +90,16 @@ row() {
     for target in "${targets[@]}"; do
       out=/dev/null
       [ "$target" = file ] && out=$work/out
-      read -r c w < <(timed "$out" "$floor" "${files[@]}")
-      floors[$target]+="$c "
-      read -r c w < <(timed "$out" cat "${files[@]}")
-      cats[$target]+="$w "
+      read -r floorCpu _ < <(timed "$out" "$floor" "${files[@]}")
+      read -r _ catWall < <(timed "$out" cat "${files[@]}")
       for command in "${commands[@]}"; do
         program=$report
         [ "$command" != "$name" ] && program=$before
         read -r c w < <(timed "$out" "$program" "$@" "${files[@]}")
         cpus[$command,$target]+="$c "
         walls[$command,$target]+="$w "
+        cpuRatios[$command,$target]+="$(ratio "$c" "$floorCpu") "
+        wallRatios[$command,$target]+="$(ratio "$w" "$catWall") "
       done
     done
   done
@@ -109,16 +110,15 @@ row() {
       # shellcheck disable=SC2086
       wallOf[$command,$target]=$(median ${walls[$command,$target]})
       # shellcheck disable=SC2086
-      floorOf[$command,$target]=$(median ${floors[$target]})
+      floorRatioOf[$command,$target]=$(median ${cpuRatios[$command,$target]})
       # shellcheck disable=SC2086
-      catOf[$command,$target]=$(median ${cats[$target]})
+      catRatioOf[$command,$target]=$(median ${wallRatios[$command,$target]})
     done
     printf '%-40s' "$command"
     for target in "${targets[@]}"; do
       printf ' | %6.3f %6.3f  x %5.2f  x %5.2f' "${cpuOf[$command,$target]}" \
         "${wallOf[$command,$target]}" \
-        "$(ratio "${cpuOf[$command,$target]}" "${floorOf[$command,$target]}")" \
-        "$(ratio "${wallOf[$command,$target]}" "${catOf[$command,$target]}")"
+        "${floorRatioOf[$command,$target]}" "${catRatioOf[$command,$target]}"
     done
     echo
   done
@@ -149,7 +149,7 @@ goal() {
   local name=$1 limit=$2 line target value verdict
   line=$(printf '%-40s' "$name")
   for target in "${targets[@]}"; do
-    value=$(ratio "${cpuOf[$name,$target]}" "${floorOf[$name,$target]}")
+    value=${floorRatioOf[$name,$target]}
     verdict=met
     [ "$(echo "$value <= $limit" | bc -l)" = 1 ] || verdict="NOT met"
     line+=$(printf ' | x %5.2f %-7s' "$value" "$verdict")
@@ -157,13 +157,12 @@ goal() {
   line+=$(printf ' | goal x %s' "$limit")
   if [ -n "$before" ]; then
     line+=$(printf ' | before x %5.2f / x %5.2f' \
-      "$(ratio "${cpuOf[$name (before),null]}" "${floorOf[$name (before),null]}")" \
-      "$(ratio "${cpuOf[$name (before),file]}" "${floorOf[$name (before),file]}")")
+      "${floorRatioOf[$name (before),null]}" "${floorRatioOf[$name (before),file]}")
   fi
   echo "$line"
 }
 echo
-echo "Goals: CPU time as a multiple of the floor's (medians of the same runs), at most:"
+echo "Goals: CPU time as a multiple of the floor's (medians of each run's ratio), at most:"
 printf '%-40s | %-15s | %-15s | %s\n' "" "to /dev/null" "to a file" ""
 goal "--format json --materials" 5
 goal "--diff --format json (random files)" 5
