@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,6 +9,7 @@
 
 #include "report/calibration_record.h"
 #include "report/report_fields.h"
+#include "report/text_format.h"
 
 // The field model itself: which fields the report has, in which order, and
 // how each is read from the record and rendered. A template over the sink,
