@@ -84,15 +84,13 @@ ReportLayout MakeLayout(bool showMaterials) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const ReportField& field = fields[i];
     const std::size_t columnEnd = recorder.ValueLineStarts[i] + LabelWidth + ValueWidth;
-    const std::string_view text = field.Text.View();
-    layout.Blank.replace(columnEnd - text.size(), text.size(), text.size(), ' ');
+    const std::size_t suffix = IsNumber(field.Value.Kind) ? NumberSuffix(field).size() : 0;
     FieldPlace& place = layout.Places.emplace_back();
     place.Kind = field.Value.Kind;
-    place.ValueEnd = columnEnd;
+    place.ValueEnd = columnEnd - suffix;
+    const std::size_t valueLength = field.Text.View().size() - suffix;
+    layout.Blank.replace(place.ValueEnd - valueLength, valueLength, valueLength, ' ');
     if (IsNumber(field.Value.Kind)) {
-      const std::string_view suffix = NumberSuffix(field);
-      place.ValueEnd -= suffix.size();
-      layout.Blank.replace(place.ValueEnd, suffix.size(), suffix);
       // A number is laid into the spaces before its end.
       if (layout.Blank.find_first_not_of(' ', place.ValueEnd - MaxNumberTextLength) <
           place.ValueEnd)
