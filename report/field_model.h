@@ -20,6 +20,13 @@
 
 namespace field_model {
 
+// A sink with AddNumber(kind, number) takes each number field (of the
+// Integer and Decimal kinds) as its kind and number alone, without its label
+// and text: a sink written for speed knows where each field stands, and the
+// fields of a report come in the same order every time.
+template <class Sink>
+concept TakesBareNumbers = requires(Sink& sink) { sink.AddNumber(ValueKind::Integer, 0); };
+
 // Gives the fields of one section, or of one material entry, to a sink.
 template <class Sink>
 class FieldWriter {
@@ -31,6 +38,8 @@ class FieldWriter {
   }
 
   void Integer(std::string_view label, std::int32_t value) {
+    if constexpr (TakesBareNumbers<Sink>)
+      return Out.AddNumber(ValueKind::Integer, value);
     ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
     if (NumberTexts)
       field.Text.AppendInteger(value);
@@ -39,6 +48,8 @@ class FieldWriter {
 
   // The number followed by " %", inside the value's 30 characters.
   void Percent(std::string_view label, std::int32_t value) {
+    if constexpr (TakesBareNumbers<Sink>)
+      return Out.AddNumber(ValueKind::Integer, value);
     ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
     if (NumberTexts) {
       field.Text.AppendInteger(value);
@@ -48,6 +59,8 @@ class FieldWriter {
   }
 
   void Tenths(std::string_view label, std::int32_t tenths) {
+    if constexpr (TakesBareNumbers<Sink>)
+      return Out.AddNumber(ValueKind::Decimal, tenths);
     ReportField& field = Field(label, {ValueKind::Decimal, 1, true, tenths});
     if (NumberTexts)
       field.Text.AppendTenths(tenths);

@@ -1,5 +1,6 @@
 #include "report/report_text.h"
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -124,28 +125,31 @@ class ReportTextWriter {
     AppendBlank(0, Layout.FirstCopyEnd);
   }
 
-  // Numbers are written straight into their place.
+  // Numbers are laid straight into their place.
   bool ReadsNumberTexts() const { return false; }
 
+  [[gnu::always_inline]] void AddNumber(ValueKind kind, std::int32_t number) {
+    char* const valueEnd = Base + NextPlace(kind).ValueEnd;
+    if (kind == ValueKind::Decimal)
+      LayTenthsText(valueEnd, number);
+    else
+      LayIntegerText(valueEnd, number);
+  }
+
   [[gnu::always_inline]] void Add(const ReportField& field) {
-    if (Place == PlacesEnd || Place->Kind != field.Value.Kind)
-      throw std::logic_error("a field that the report's layout does not have");
-    const FieldPlace& place = *Place++;
+    const FieldPlace& place = NextPlace(field.Value.Kind);
     char* const valueEnd = Base + place.ValueEnd;
     const std::string_view value = field.Text.View();
     switch (field.Value.Kind) {
       case ValueKind::Integer:
-        LayIntegerText(valueEnd, static_cast<std::int32_t>(field.Value.Number));
-        return;
       case ValueKind::Decimal:
-        LayTenthsText(valueEnd, static_cast<std::int32_t>(field.Value.Number));
-        return;
+        throw std::logic_error("a number field given whole");
       case ValueKind::YesNo:
       case ValueKind::TableText:
         std::memcpy(valueEnd - value.size(), value.data(), value.size());
         return;
       case ValueKind::FreeText:
-        AddFileText(place, value);
+        AddFileText(place, field);
         return;
     }
   }
@@ -156,21 +160,56 @@ class ReportTextWriter {
   }
 
  private:
+  [[gnu::always_inline]] const FieldPlace& NextPlace(ValueKind kind) {
+    if (Place == PlacesEnd || Place->Kind != kind)
+      throw std::logic_error("a field that the report's layout does not have");
+    return *Place++;
+  }
+
   // A text of the file, padded by its bytes as composed, whatever it grows
   // to when shown. The blank text has been written up to its end.
-  void AddFileText(const FieldPlace& place, std::string_view value) {
+  void AddFileText(const FieldPlace& place, const ReportField& field) {
+    const std::string_view value = field.Text.View();
     Text.resize(Text.size() - value.size());
-    if (Utf8)
-      AppendDisplayTextUtf8(Text, value);
-    else
+    if (!Utf8)
       Text.append(value);
+    else if (field.Slot)
+      AppendMaterialText(*field.Slot, value);
+    else
+      AppendDisplayTextUtf8(Text, value);
     AppendBlank(place.ValueEnd, place.CopyEnd);
+  }
+
+  // The three material sections show the same entries: a text of an entry
+  // is converted once and then copied from where it was first written.
+  void AppendMaterialText(int slot, std::string_view value) {
+    if (slot < 1 || static_cast<std::size_t>(slot) > ShownMaterialTexts.size())
+      throw std::logic_error("a material entry out of range");
+    ShownText& shown = ShownMaterialTexts[static_cast<std::size_t>(slot - 1)];
+    if (shown.Known && shown.Bytes.View() == value) {
+      Text.append(Text, shown.Offset, shown.Length);
+      return;
+    }
+    shown.Known = true;
+    shown.Bytes = ValueText();
+    shown.Bytes.Append(value);
+    shown.Offset = Text.size();
+    AppendDisplayTextUtf8(Text, value);
+    shown.Length = Text.size() - shown.Offset;
   }
 
   void AppendBlank(std::size_t begin, std::size_t end) {
     Text.append(Layout.Blank, begin, end - begin);
     Base = Text.data() + Text.size() - end;
   }
+
+  // A text of the file as shown, and where in Text it was written.
+  struct ShownText {
+    bool Known = false;
+    ValueText Bytes;
+    std::size_t Offset = 0;
+    std::size_t Length = 0;
+  };
 
   const ReportLayout& Layout;
   const FieldPlace* Place;
@@ -180,6 +219,7 @@ class ReportTextWriter {
   // file shown in UTF-8 move the rest of the report.
   char* Base = nullptr;
   const bool Utf8;
+  std::array<ShownText, CalibrationRecord::MaterialCount> ShownMaterialTexts{};
 };
 
 }  // namespace

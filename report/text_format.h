@@ -64,18 +64,40 @@ inline const char* DigitPair(std::uint32_t n) {
   return DigitPairs.data() + 2 * std::size_t{n};
 }
 
-// The text from begin to textEnd laid in to end at end.
-inline void LayText(char* end, const char* begin, const char* textEnd) {
-  const auto length = static_cast<std::size_t>(textEnd - begin);
-  std::memcpy(end - length, begin, length);
+// The decimal digits of u laid in to end at end, two at a time; returns
+// where they begin.
+inline char* LayDigits(char* end, std::uint32_t u) {
+  while (u >= 100) {
+    end -= 2;
+    std::memcpy(end, DigitPair(u % 100), 2);
+    u /= 100;
+  }
+  if (u >= 10) {
+    end -= 2;
+    std::memcpy(end, DigitPair(u), 2);
+  } else {
+    *--end = static_cast<char>('0' + u);
+  }
+  return end;
 }
 
-// The eight bytes before end: the first `blanks` (1 to 7) of them spaces,
-// the rest those of bytes.
-inline void LayWord(char* end, const char (&bytes)[8], int blanks) {
+// The magnitude of n and whether it is negative: -2147483648 has one too.
+inline std::uint32_t Magnitude(std::int32_t n) {
+  return n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+}
+
+// The two digits of n, 0 to 99, as a little-endian word.
+inline std::uint64_t DigitPairWord(std::uint32_t n) {
+  std::uint16_t pair;
+  std::memcpy(&pair, DigitPair(n), sizeof pair);
+  return pair;
+}
+
+// word's eight bytes laid in to end at end, the first `blanks` (1 to 7) of
+// them as spaces. The word is composed in a register: bytes stored one at a
+// time and read back as a word would stall the read.
+inline void LayWord(char* end, std::uint64_t word, int blanks) {
   static_assert(std::endian::native == std::endian::little, "the bytes are laid in little-endian");
-  std::uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
   const std::uint64_t blankMask = ~std::uint64_t{0} >> (64 - 8 * blanks);
   word = (word & ~blankMask) | (0x2020202020202020 & blankMask);
   std::memcpy(end - 8, &word, sizeof word);
@@ -89,43 +111,39 @@ inline void LayWord(char* end, const char (&bytes)[8], int blanks) {
 // them: the numbers the report mostly holds, 0 to 99999, are laid in as one
 // word of eight bytes, without a branch on their digits.
 inline void LayIntegerText(char* end, std::int32_t n) {
-  using text_format_detail::DigitPair;
   if (n < 0 || n > 99999) {
-    char text[MaxNumberTextLength];
-    text_format_detail::LayText(end, text, WriteIntegerText(text, n));
+    char* begin = text_format_detail::LayDigits(end, text_format_detail::Magnitude(n));
+    if (n < 0)
+      begin[-1] = '-';
     return;
   }
+  using text_format_detail::DigitPairWord;
   const auto u = static_cast<std::uint32_t>(n);
   const std::uint32_t low = u % 10000;
-  const char bytes[8] = {' ',
-                         ' ',
-                         ' ',
-                         static_cast<char>('0' + u / 10000),
-                         DigitPair(low / 100)[0],
-                         DigitPair(low / 100)[1],
-                         DigitPair(low % 100)[0],
-                         DigitPair(low % 100)[1]};
+  // "   d dd dd": three spaces, the ten-thousands, then two pairs.
+  const std::uint64_t word = (std::uint64_t{'0' + u / 10000} << 24) |
+                             (DigitPairWord(low / 100) << 32) | (DigitPairWord(low % 100) << 48);
   const int length = 1 + (u >= 10) + (u >= 100) + (u >= 1000) + (u >= 10000);
-  text_format_detail::LayWord(end, bytes, 8 - length);
+  text_format_detail::LayWord(end, word, 8 - length);
 }
 
 inline void LayTenthsText(char* end, std::int32_t tenths) {
-  using text_format_detail::DigitPair;
   if (tenths < 0 || tenths > 99999) {
-    char text[MaxNumberTextLength];
-    text_format_detail::LayText(end, text, WriteTenthsText(text, tenths));
+    const std::uint32_t magnitude = text_format_detail::Magnitude(tenths);
+    end[-1] = static_cast<char>('0' + magnitude % 10);
+    end[-2] = '.';
+    char* begin = text_format_detail::LayDigits(end - 2, magnitude / 10);
+    if (tenths < 0)
+      begin[-1] = '-';
     return;
   }
+  using text_format_detail::DigitPairWord;
   const auto u = static_cast<std::uint32_t>(tenths);
   const std::uint32_t whole = u / 10;
-  const char bytes[8] = {' ',
-                         ' ',
-                         DigitPair(whole / 100)[0],
-                         DigitPair(whole / 100)[1],
-                         DigitPair(whole % 100)[0],
-                         DigitPair(whole % 100)[1],
-                         '.',
-                         static_cast<char>('0' + u % 10)};
+  // "  dd dd.d": two spaces, two pairs, the point and the tenths.
+  const std::uint64_t word = (DigitPairWord(whole / 100) << 16) |
+                             (DigitPairWord(whole % 100) << 32) | (std::uint64_t{'.'} << 48) |
+                             (std::uint64_t{'0' + u % 10} << 56);
   const int wholeLength = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
-  text_format_detail::LayWord(end, bytes, 8 - 2 - wholeLength);
+  text_format_detail::LayWord(end, word, 8 - 2 - wholeLength);
 }
