@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "report/calibration_record.h"
 #include "report/display_text.h"
+#include "report/field_model.h"
 #include "report/report_fields.h"
 #include "report/size_finding.h"
 
@@ -21,6 +23,34 @@ void AppendNumber(std::string& out, Integer number) {
       std::to_chars(digits.data(), digits.data() + digits.size(), number);
   out.append(digits.data(), static_cast<std::size_t>(end.ptr - digits.data()));
 }
+
+// A finding's text after the file's name, composed in place and appended
+// to the output at once: a finding is a field's name and at most the
+// field's 25 bytes in hexadecimal.
+class FindingText {
+ public:
+  void Add(std::string_view text) { Length += text.copy(Room(text.size()), text.size()); }
+
+  void AddNumber(std::int64_t number) {
+    char* begin = Room(MaxNumberLength);
+    Length += static_cast<std::size_t>(std::to_chars(begin, begin + MaxNumberLength, number).ptr - begin);
+  }
+
+  // Room for size more bytes, which the caller writes and then gives to Grow.
+  char* Room(std::size_t size) {
+    if (size > Bytes.size() - Length)
+      throw std::length_error("finding too long");
+    return Bytes.data() + Length;
+  }
+  void Grow(std::size_t size) { Length += size; }
+
+  std::string_view View() const { return {Bytes.data(), Length}; }
+
+ private:
+  static constexpr std::size_t MaxNumberLength = 20;
+  std::array<char, 320> Bytes;
+  std::size_t Length = 0;
+};
 
 // The bytes the report shows as the placeholder: their table, built once.
 const std::array<bool, 256>& HiddenByteTable() {
@@ -44,20 +74,19 @@ bool HasHiddenBytes(std::string_view text) {
 }
 
 // The bytes the report shows as the placeholder, in hexadecimal: " 0x00 0x09".
-void AppendHiddenBytes(std::string& out, std::string_view text) {
+void AddHiddenBytes(FindingText& finding, std::string_view text) {
   const std::array<bool, 256>& hidden = HiddenByteTable();
   constexpr std::string_view HexDigits = "0123456789ABCDEF";
   constexpr std::size_t Length = 5;  // " 0x00"
-  const std::size_t start = out.size();
-  out.resize(start + Length * text.size());
-  char* to = out.data() + start;
+  char* const begin = finding.Room(Length * text.size());
+  char* to = begin;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     const char hex[Length] = {' ', '0', 'x', HexDigits[byte >> 4], HexDigits[byte & 0xF]};
     std::memcpy(to, hex, Length);
     to += hidden[byte] ? Length : 0;
   }
-  out.resize(static_cast<std::size_t>(to - out.data()));
+  finding.Grow(static_cast<std::size_t>(to - begin));
 }
 
 // "<Section>[ <slot>] / <Label>: ", what a finding about a field begins with.
@@ -97,42 +126,65 @@ struct ToldText {
   ValueText Text;
 };
 
-// Writes a finding line for each field that needs one.
-class FieldChecker : public FieldSink {
+// Writes a finding line for each field that needs one. Most fields can
+// hold none: the test for one is inlined into the field model's visit, and
+// only a finding is written out of line.
+class FieldChecker {
  public:
   FieldChecker(std::string& out, std::string_view name) : Out(out), Name(name) {}
 
-  void Add(const ReportField& field) override {
+  [[gnu::always_inline]] void Add(const ReportField& field) {
     const std::size_t index = Index++;
-    if (!field.Value.HasEntry) {
-      BeginFinding(field, index);
-      Out.append("stored value ");
-      AppendNumber(Out, field.Value.Number);
-      Out.append(" has no entry, shown as ").append(field.Text.View()).push_back('\n');
-    } else if (field.IsFromFileText() && HasHiddenBytes(field.Text.View()) && FirstTold(field)) {
-      BeginFinding(field, index);
-      Out.append("bytes the report shows as \xE2\x96\xA1:");
-      AppendHiddenBytes(Out, field.Text.View());
-      Out.push_back('\n');
-    }
+    if (!field.Value.HasEntry)
+      AddNoEntryFinding(field, index);
+    else if (field.IsFromFileText() && HasHiddenBytes(field.Text.View()))
+      AddHiddenBytesFinding(field, index);
   }
 
   // Only the texts of tables and of the file can hold a finding.
-  bool ReadsNumberTexts() const override { return false; }
+  void AddNumber(ValueKind /*kind*/, std::int32_t /*number*/) { ++Index; }
+  bool ReadsNumberTexts() const { return false; }
 
   bool Found = false;
 
  private:
-  // "<name>: <Section>[ <slot>] / <Label>: " for the field at index in the
-  // report's order.
-  void BeginFinding(const ReportField& field, std::size_t index) {
-    Found = true;
-    Out.append(Name).append(": ");
+  [[gnu::noinline]] void AddNoEntryFinding(const ReportField& field, std::size_t index) {
+    FindingText finding = BeginFinding(field, index);
+    finding.Add("stored value ");
+    finding.AddNumber(field.Value.Number);
+    finding.Add(" has no entry, shown as ");
+    finding.Add(field.Text.View());
+    Write(finding);
+  }
+
+  [[gnu::noinline]] void AddHiddenBytesFinding(const ReportField& field, std::size_t index) {
+    if (!FirstTold(field))
+      return;
+    FindingText finding = BeginFinding(field, index);
+    finding.Add("bytes the report shows as \xE2\x96\xA1:");
+    AddHiddenBytes(finding, field.Text.View());
+    Write(finding);
+  }
+
+  // "<Section>[ <slot>] / <Label>: " for the field at index in the report's
+  // order.
+  static FindingText BeginFinding(const ReportField& field, std::size_t index) {
+    FindingText finding;
     const std::vector<FieldName>& names = FieldNames();
-    if (index < names.size() && IsSameField(names[index].Field, field))
-      Out.append(names[index].Text);
-    else
-      AppendFieldName(Out, field);
+    if (index < names.size() && IsSameField(names[index].Field, field)) {
+      finding.Add(names[index].Text);
+    } else {
+      std::string name;
+      AppendFieldName(name, field);
+      finding.Add(name);
+    }
+    return finding;
+  }
+
+  // "<name>: <finding>\n"
+  void Write(const FindingText& finding) {
+    Found = true;
+    Out.append(Name).append(": ").append(finding.View()).push_back('\n');
   }
 
   // The material sections show the same entries each in its own way: a text
@@ -161,6 +213,6 @@ bool AppendCheckFindings(std::string& out, std::string_view name, const Calibrat
   if (wrongSize)
     out.append(name).append(": ").append(sizeFinding).append("\n");
   FieldChecker checker(out, name);
-  VisitReportFields(file.Record, true, checker);
+  field_model::VisitFields(file.Record, true, checker);
   return wrongSize || checker.Found;
 }
