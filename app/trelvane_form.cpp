@@ -144,8 +144,10 @@ TTrelvaneForm::TTrelvaneForm(FileChooser chooseFile)
     : View(std::make_unique<FormView>(*this)),
       Behaviour(*View, MakeUserSettingsStore),
       ChooseFile(chooseFile ? std::move(chooseFile) : FileChooser(::ChooseCalibrationFile)) {
-  CreateControls();
+  // The splash comes first: the window's controls are made once it is
+  // closed, so that it appears without waiting for them.
   Behaviour.FormCreate();
+  CreateControls();
   // The view's face is loaded once the splash is up: finding a face costs
   // start-up time that the splash need not wait for.
   QFont memoFont(QStringLiteral("Courier New"), 8);
