@@ -18,7 +18,7 @@ TrelvaneApplication::TrelvaneApplication(int& argc, char** argv) : QApplication(
   Q_INIT_RESOURCE(icon);
   setDesktopFileName(QStringLiteral("com.quenlow.Trelvane"));
   setWindowIcon(
-      QIcon(QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/app/trelvane-64.png")))));
+      QIcon(QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/app/trelvane-64.bmp")))));
   // Every window's font unless it sets its own: a face fontconfig offers,
   // rather than the platform's default, which would be looked up as well.
   setFont(FormFont());

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -186,6 +187,20 @@ TEST(StandardErrorText, AddsAFullStopAfterALetterOrDigitOnly) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(StandardErrorText(QString::fromUtf8(c.Message)), QString::fromUtf8(c.Shown));
+}
+
+// The program's icon is a bitmap that needs no PNG decoder at start-up:
+// made from the packaged icon, it must stay that icon, alpha included.
+TEST(ProgramIcon, IsThePackagedIconPixelForPixel) {
+  QImageReader reader(QStringLiteral(":/app/trelvane-64.bmp"), "bmp");
+  reader.setAutoDetectImageFormat(false);
+  const QImage icon = reader.read();
+  ASSERT_FALSE(icon.isNull()) << reader.errorString().toStdString();
+  EXPECT_TRUE(icon.hasAlphaChannel());
+  const QImage packaged(QStringLiteral(TRELVANE_PACKAGED_ICON));
+  ASSERT_FALSE(packaged.isNull());
+  EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+            packaged.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(TrelvaneFormTest, AStartUpErrorIsShownAndTheWindowStillOpens) {
