@@ -44,7 +44,8 @@ median() {
   awk -F '\t' -v title="$2" -v column="$3" '$1 == title {print $column}' "$1" |
     sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }
-ratio() { echo "scale=2; $1 / $2" | bc; }
+# Three places, rounded: a ratio cut to two would read 1.108 as 1.10.
+ratio() { printf "%.3f" "$(echo "$1 / $2" | bc -l)"; }
 
 minimal_mapped=$(median "$work/minimal" "Minimal window" 2)
 minimal_drawn=$(median "$work/minimal" "Minimal window" 3)
