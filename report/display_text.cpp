@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 
 #include "report/utf8_sequence.h"
@@ -43,8 +44,12 @@ constexpr std::size_t MaxUtf8Length = 3;
 
 // Each byte's UTF-8 form, built once, and whether the byte is that form
 // itself, as printable ASCII is.
-struct Utf8Form {
-  std::array<char, MaxUtf8Length> Bytes{};
+// A form is copied as one word of four bytes, the longest form and room
+// that the next form's bytes then cover.
+constexpr std::size_t Utf8FormRoom = 4;
+
+struct alignas(8) Utf8Form {
+  std::array<char, Utf8FormRoom> Bytes{};
   std::uint8_t Length = 0;
   bool Unchanged = false;
 };
@@ -159,12 +164,11 @@ void AppendDisplayTextUtf8(std::string& out, std::string_view bytes) {
   // The rest byte by byte, without a branch on the byte: each form is
   // written whole into room for the longest, and the room given back after.
   const std::size_t start = out.size();
-  out.resize(start + MaxUtf8Length * (bytes.size() - run));
+  out.resize(start + MaxUtf8Length * (bytes.size() - run) + Utf8FormRoom - MaxUtf8Length);
   char* to = out.data() + start;
   for (const char byte : bytes.substr(run)) {
     const Utf8Form& form = formOf(byte);
-    for (std::size_t k = 0; k < MaxUtf8Length; ++k)
-      to[k] = form.Bytes[k];
+    std::memcpy(to, form.Bytes.data(), Utf8FormRoom);
     to += form.Length;
   }
   out.resize(static_cast<std::size_t>(to - out.data()));

@@ -123,8 +123,10 @@ inline void LayIntegerText(char* end, std::int32_t n) {
   // "   d dd dd": three spaces, the ten-thousands, then two pairs.
   const std::uint64_t word = (std::uint64_t{'0' + u / 10000} << 24) |
                              (DigitPairWord(low / 100) << 32) | (DigitPairWord(low % 100) << 48);
-  const int length = 1 + (u >= 10) + (u >= 100) + (u >= 1000) + (u >= 10000);
-  text_format_detail::LayWord(end, word, 8 - length);
+  // The leading zeros blanked, never the last digit: the number of bytes
+  // below the first digit other than '0', the last counted as one.
+  const std::uint64_t digitsLessZeros = (word ^ 0x3030303030000000) | (std::uint64_t{1} << 56);
+  text_format_detail::LayWord(end, word, std::countr_zero(digitsLessZeros) / 8);
 }
 
 inline void LayTenthsText(char* end, std::int32_t tenths) {
@@ -144,6 +146,8 @@ inline void LayTenthsText(char* end, std::int32_t tenths) {
   const std::uint64_t word = (DigitPairWord(whole / 100) << 16) |
                              (DigitPairWord(whole % 100) << 32) | (std::uint64_t{'.'} << 48) |
                              (std::uint64_t{'0' + u % 10} << 56);
-  const int wholeLength = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
-  text_format_detail::LayWord(end, word, 8 - 2 - wholeLength);
+  // The whole part's leading zeros blanked, never its last digit.
+  const std::uint64_t wholeLessZeros =
+      ((word ^ 0x0000303030300000) & 0x0000FFFFFFFF0000) | (std::uint64_t{1} << 40);
+  text_format_detail::LayWord(end, word, std::countr_zero(wholeLessZeros) / 8);
 }
