@@ -95,9 +95,14 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToWindows1252(std::string_view utf8) {
-  std::string bytes;
+  // ASCII, what names mostly are, stands for itself: a run of it is copied whole.
+  const auto nonAscii = std::find_if(utf8.begin(), utf8.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  std::string bytes(utf8.begin(), nonAscii);
+  if (nonAscii == utf8.end())
+    return bytes;
   bytes.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
+  for (auto i = static_cast<std::size_t>(nonAscii - utf8.begin()); i < utf8.size();) {
     const std::optional<Utf8Sequence> sequence = DecodeUtf8(utf8, i);
     if (!sequence)
       return std::string(utf8);

@@ -25,7 +25,9 @@ namespace field_model {
 // and text: a sink written for speed knows where each field stands, and the
 // fields of a report come in the same order every time.
 template <class Sink>
-concept TakesBareNumbers = requires(Sink& sink) { sink.AddNumber(ValueKind::Integer, 0); };
+concept TakesBareNumbers = requires(Sink& sink) {
+  sink.AddNumber(ValueKind::Integer, 0);
+};
 
 // Gives the fields of one section, or of one material entry, to a sink.
 template <class Sink>

@@ -1,30 +1,31 @@
 #include "report/file_info.h"
 
+#include <cstddef>
+
 namespace {
 
-void AppendTwoDigits(std::string& text, int value) {
-  text.push_back(static_cast<char>('0' + value / 10 % 10));
-  text.push_back(static_cast<char>('0' + value % 10));
+// The last two decimal digits of value, 0 or more, at text[at] and after.
+void PutTwoDigits(std::string& text, std::size_t at, int value) {
+  text[at] = static_cast<char>('0' + value / 10 % 10);
+  text[at + 1] = static_cast<char>('0' + value % 10);
 }
 
+// "MM/DD/YY hh:mm:ss" with the locale's separators, written in place.
 std::string DosDateTimeText(const std::optional<DosDateTime>& time) {
   if (!time)
     throw DateEncodeError();
   const LocaleSeparators separators = CurrentLocaleSeparators();
-
-  std::string text;
-  text.reserve(17);
-  AppendTwoDigits(text, time->Month);
-  text.push_back(separators.Date);
-  AppendTwoDigits(text, time->Day);
-  text.push_back(separators.Date);
-  AppendTwoDigits(text, time->Year % 100);
-  text.push_back(' ');
-  AppendTwoDigits(text, time->Hour);
-  text.push_back(separators.Time);
-  AppendTwoDigits(text, time->Minute);
-  text.push_back(separators.Time);
-  AppendTwoDigits(text, time->Second);
+  std::string text(17, ' ');
+  PutTwoDigits(text, 0, time->Month);
+  text[2] = separators.Date;
+  PutTwoDigits(text, 3, time->Day);
+  text[5] = separators.Date;
+  PutTwoDigits(text, 6, time->Year % 100);
+  PutTwoDigits(text, 9, time->Hour);
+  text[11] = separators.Time;
+  PutTwoDigits(text, 12, time->Minute);
+  text[14] = separators.Time;
+  PutTwoDigits(text, 15, time->Second);
   return text;
 }
 

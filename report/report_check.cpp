@@ -33,7 +33,8 @@ class FindingText {
 
   void AddNumber(std::int64_t number) {
     char* begin = Room(MaxNumberLength);
-    Length += static_cast<std::size_t>(std::to_chars(begin, begin + MaxNumberLength, number).ptr - begin);
+    Length +=
+        static_cast<std::size_t>(std::to_chars(begin, begin + MaxNumberLength, number).ptr - begin);
   }
 
   // Room for size more bytes, which the caller writes and then gives to Grow.
