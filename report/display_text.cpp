@@ -121,9 +121,16 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
 }
 
 std::string Utf8TextAsShown(std::string_view utf8) {
-  std::string text;
+  // Printable ASCII, what names mostly are, is shown as itself: a run of it
+  // is copied whole.
+  const auto notPrintable = std::find_if(utf8.begin(), utf8.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F;
+  });
+  std::string text(utf8.begin(), notPrintable);
+  if (notPrintable == utf8.end())
+    return text;
   text.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
+  for (auto i = static_cast<std::size_t>(notPrintable - utf8.begin()); i < utf8.size();) {
     const std::optional<Utf8Sequence> sequence = DecodeUtf8(utf8, i);
     if (!sequence) {
       AppendUtf8(text, ControlPlaceholder);
