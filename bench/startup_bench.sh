@@ -44,8 +44,18 @@ median() {
   awk -F '\t' -v title="$2" -v column="$3" '$1 == title {print $column}' "$1" |
     sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }
-# Three places, rounded: a ratio cut to two would read 1.108 as 1.10.
-ratio() { printf "%.3f" "$(echo "$1 / $2" | bc -l)"; }
+# ratio FILE_A TITLE_A FILE_B TITLE_B COLUMN: the median of the runs' ratios
+# of one column of A's row to B's, as the programs of one run see the same
+# machine, whose speed may drift from run to run; to three places, rounded.
+ratio() {
+  paste <(awk -F '\t' -v title="$2" -v column="$5" '$1 == title {print $column}' "$1") \
+    <(awk -F '\t' -v title="$4" -v column="$5" '$1 == title {print $column}' "$3") |
+    awk '{print $1 / $2}' | sort -g | awk '{a[NR]=$1} END {printf "%.3f", a[int((NR+1)/2)]}'
+}
+minimal=("$work/minimal" "Minimal window")
+text=("$work/text" "Minimal window")
+splash=("$work/trelvane" "Dezezuvo Trelvane")
+main=("$work/trelvane" "Trelvane v2.0")
 
 minimal_mapped=$(median "$work/minimal" "Minimal window" 2)
 minimal_drawn=$(median "$work/minimal" "Minimal window" 3)
@@ -59,19 +69,19 @@ main_mapped=$(median "$work/trelvane" "Trelvane v2.0" 2)
 main_drawn=$(median "$work/trelvane" "Trelvane v2.0" 3)
 main_peak=$(median "$work/trelvane" "Trelvane v2.0" 4)
 
-echo "medians of $runs alternating runs, from the X server's map and damage events:"
+echo "medians of $runs alternating runs, from the X server's map and damage events (ratios: medians of each run's):"
 echo "  minimal Qt window, start to mapped / drawn:    ${minimal_mapped} / ${minimal_drawn} ms"
 echo "  minimal window with text, start to mapped:     ${text_mapped} ms"
 echo "  trelvane, start to splash mapped / drawn:      ${splash_mapped} / ${splash_drawn} ms" \
-  "($(ratio "$splash_mapped" "$minimal_mapped") / $(ratio "$splash_drawn" "$minimal_drawn") x the minimal window;" \
-  "$(ratio "$splash_mapped" "$text_mapped") x mapped with text)"
+  "($(ratio "${splash[@]}" "${minimal[@]}" 2) / $(ratio "${splash[@]}" "${minimal[@]}" 3) x the minimal window;" \
+  "$(ratio "${splash[@]}" "${text[@]}" 2) x mapped with text)"
 echo "  trelvane, Enter to main window mapped / drawn: ${main_mapped} / ${main_drawn} ms"
 echo "  peak memory, minimal window drawn:             ${minimal_peak} KiB"
 echo "  peak memory, minimal window with text drawn:   ${text_peak} KiB"
 echo "  peak memory, trelvane splash drawn:            ${splash_peak} KiB" \
-  "($(ratio "$splash_peak" "$minimal_peak") x; $(ratio "$splash_peak" "$text_peak") x with text)"
+  "($(ratio "${splash[@]}" "${minimal[@]}" 4) x; $(ratio "${splash[@]}" "${text[@]}" 4) x with text)"
 echo "  peak memory, trelvane main window drawn:       ${main_peak} KiB" \
-  "($(ratio "$main_peak" "$minimal_peak") x; $(ratio "$main_peak" "$text_peak") x with text)"
+  "($(ratio "${main[@]}" "${minimal[@]}" 4) x; $(ratio "${main[@]}" "${text[@]}" 4) x with text)"
 
 # The goals are set against the window with a label and a button, which pays
 # what drawing any text costs first; the empty window is shown beside it.
@@ -81,10 +91,10 @@ goal() {
   printf '  %-44s x %5s (x %5s the empty window)   goal at most x %s   %s\n' \
     "$name" "$value" "$empty" "$limit" "$verdict"
 }
-echo "Goals, against the window with a label and a button (medians):"
-goal "splash mapped" "$(ratio "$splash_mapped" "$text_mapped")" \
-  "$(ratio "$splash_mapped" "$minimal_mapped")" 1.0
+echo "Goals, against the window with a label and a button (medians of the runs' ratios):"
+goal "splash mapped" "$(ratio "${splash[@]}" "${text[@]}" 2)" \
+  "$(ratio "${splash[@]}" "${minimal[@]}" 2)" 1.0
 # The peak that counts is the high-water mark of the whole start, up to the
 # main window drawn, not the lower one of the moment the splash was drawn.
-goal "peak memory, main window drawn" "$(ratio "$main_peak" "$text_peak")" \
-  "$(ratio "$main_peak" "$minimal_peak")" 1.1
+goal "peak memory, main window drawn" "$(ratio "${main[@]}" "${text[@]}" 4)" \
+  "$(ratio "${main[@]}" "${minimal[@]}" 4)" 1.1
