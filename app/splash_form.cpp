@@ -1,6 +1,7 @@
 #include "app/splash_form.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -64,7 +65,8 @@ TSplashForm::TSplashForm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHi
   Label1->setFont(TitleFont());
   Label2 = NewLabel(Panel1, "Label2", QRect(2, 272, 336, 13), QStringLiteral("v2.0"));
   Label3 = NewLabel(Panel1, "Label3", QRect(2, 288, 336, 13), QString());
-  Label3->setText(CopyrightNotice(Label3->font()));
+  Label3->setText(QString::fromUtf8(SplashNotice));
+  Label3->installEventFilter(this);
 
   ButtonPanel = NewPanel(Panel1, "ButtonPanel", QRect(2, 302, 336, 41));
   OKButton = new QPushButton(QStringLiteral("OK"), ButtonPanel);
@@ -83,6 +85,16 @@ TSplashForm::TSplashForm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHi
   Image1->adjustSize();
 
   OKButton->setFocus();
+}
+
+bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
+  // Whether the font has the copyright sign is asked when the notice is
+  // first drawn, not before the window appears: the answer loads the face.
+  if (watched == Label3 && event->type() == QEvent::Paint) {
+    Label3->removeEventFilter(this);
+    Label3->setText(CopyrightNotice(Label3->font()));
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TSplashForm::reject() {}

@@ -128,6 +128,9 @@ TEST(SplashForm, PictureIsDrawnWithoutItsTransparentColour) {
   EXPECT_EQ(form.Image1->pixmap().size(), QSize(286, 187));
 
   const QImage shot = form.grab().toImage();
+  // The font is asked for the copyright sign when the notice is first
+  // drawn; this one has it.
+  EXPECT_EQ(form.Label3->text(), QStringLiteral("Copyright \u00A9 2026 The Trelvane developers"));
   const QColor face = form.palette().color(QPalette::Window);
   const QPoint picture = form.Image1->mapTo(&form, QPoint(0, 0));
   // The picture's bottom-left pixel gives its transparent colour: the panel
