@@ -81,7 +81,7 @@ inline char* LayDigits(char* end, std::uint32_t u) {
   return end;
 }
 
-// The magnitude of n and whether it is negative: -2147483648 has one too.
+// The magnitude of n as unsigned, which holds that of -2147483648 too.
 inline std::uint32_t Magnitude(std::int32_t n) {
   return n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
 }
@@ -120,11 +120,11 @@ inline void LayIntegerText(char* end, std::int32_t n) {
   using text_format_detail::DigitPairWord;
   const auto u = static_cast<std::uint32_t>(n);
   const std::uint32_t low = u % 10000;
-  // "   d dd dd": three spaces, the ten-thousands, then two pairs.
+  // Three bytes to blank, the ten-thousands, then two pairs of digits.
   const std::uint64_t word = (std::uint64_t{'0' + u / 10000} << 24) |
                              (DigitPairWord(low / 100) << 32) | (DigitPairWord(low % 100) << 48);
-  // The leading zeros blanked, never the last digit: the number of bytes
-  // below the first digit other than '0', the last counted as one.
+  // The leading zeros are blanked, never the last digit: the blanks are the
+  // bytes below the first digit other than '0', or below the last digit.
   const std::uint64_t digitsLessZeros = (word ^ 0x3030303030000000) | (std::uint64_t{1} << 56);
   text_format_detail::LayWord(end, word, std::countr_zero(digitsLessZeros) / 8);
 }
@@ -142,7 +142,7 @@ inline void LayTenthsText(char* end, std::int32_t tenths) {
   using text_format_detail::DigitPairWord;
   const auto u = static_cast<std::uint32_t>(tenths);
   const std::uint32_t whole = u / 10;
-  // "  dd dd.d": two spaces, two pairs, the point and the tenths.
+  // Two bytes to blank, two pairs of digits, the point and the tenths.
   const std::uint64_t word = (DigitPairWord(whole / 100) << 16) |
                              (DigitPairWord(whole % 100) << 32) | (std::uint64_t{'.'} << 48) |
                              (std::uint64_t{'0' + u % 10} << 56);
