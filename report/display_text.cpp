@@ -42,12 +42,12 @@ bool IsControlCharacter(char32_t c) {
 // which is never above U+FFFF.
 constexpr std::size_t MaxUtf8Length = 3;
 
-// Each byte's UTF-8 form, built once, and whether the byte is that form
-// itself, as printable ASCII is.
-// A form is copied as one word of four bytes, the longest form and room
+// A form is copied as one word of four bytes: the longest form, and room
 // that the next form's bytes then cover.
 constexpr std::size_t Utf8FormRoom = 4;
 
+// Each byte's UTF-8 form, built once, and whether the byte is that form
+// itself, as printable ASCII is.
 struct alignas(8) Utf8Form {
   std::array<char, Utf8FormRoom> Bytes{};
   std::uint8_t Length = 0;
