@@ -16,7 +16,8 @@
 // so that a rendering written for speed gets its fields without a call
 // through FieldSink; every other user goes through VisitReportFields.
 //
-// A Sink has Add(const ReportField&) and ReadsNumberTexts(), as FieldSink.
+// A Sink has Add(const ReportField&) and ReadsNumberTexts(), as FieldSink,
+// or Add and AddNumber (below).
 
 namespace field_model {
 
@@ -29,12 +30,21 @@ concept TakesBareNumbers = requires(Sink& sink) {
   sink.AddNumber(ValueKind::Integer, 0);
 };
 
+// Whether the sink reads the texts of the number fields it is given whole.
+template <class Sink>
+bool ReadsNumberTexts(const Sink& sink) {
+  if constexpr (TakesBareNumbers<Sink>)
+    return false;
+  else
+    return sink.ReadsNumberTexts();
+}
+
 // Gives the fields of one section, or of one material entry, to a sink.
 template <class Sink>
 class FieldWriter {
  public:
   FieldWriter(Sink& sink, ReportSection section, std::optional<int> slot = std::nullopt)
-      : Out(sink), NumberTexts(sink.ReadsNumberTexts()) {
+      : Out(sink), NumberTexts(field_model::ReadsNumberTexts(sink)) {
     Current.Section = section;
     Current.Slot = slot;
   }

@@ -144,7 +144,6 @@ class FieldChecker {
 
   // Only the texts of tables and of the file can hold a finding.
   void AddNumber(ValueKind /*kind*/, std::int32_t /*number*/) { ++Index; }
-  bool ReadsNumberTexts() const { return false; }
 
   bool Found = false;
 

@@ -126,8 +126,6 @@ class ReportTextWriter {
   }
 
   // Numbers are laid straight into their place.
-  bool ReadsNumberTexts() const { return false; }
-
   [[gnu::always_inline]] void AddNumber(ValueKind kind, std::int32_t number) {
     char* const valueEnd = Base + NextPlace(kind).ValueEnd;
     if (kind == ValueKind::Decimal)
