@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // A fixed-size image of little-endian binary data with typed readers.
 // Offsets are template arguments so that a field that would reach past the
@@ -42,11 +42,12 @@ class ByteImage {
     return static_cast<std::int32_t>(value);  // two's complement, defined since C++20
   }
 
-  // All bytes of a fixed-length text field, zero bytes included.
+  // All bytes of a fixed-length text field, zero bytes included; a view of
+  // the image's own bytes, valid as long as the image.
   template <std::size_t Offset, std::size_t Length>
-  std::string Text() const {
+  std::string_view Text() const {
     static_assert(Offset + Length <= N);
-    return std::string(reinterpret_cast<const char*>(Bytes.data() + Offset), Length);
+    return {reinterpret_cast<const char*>(Bytes.data() + Offset), Length};
   }
 
   // A nested fixed-size value that starts at the given offset.

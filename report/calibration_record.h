@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "report/byte_image.h"
 
@@ -36,7 +37,7 @@ class MaterialEntry : public ByteImage<32> {
  public:
   using ByteImage::ByteImage;
 
-  std::string MaterialName() const { return Text<0, 9>(); }
+  std::string_view MaterialName() const { return Text<0, 9>(); }
   std::int32_t PulsesPerPound() const { return I32<9>(); }  // tenths
   std::uint16_t MinimumRate() const { return U16<13>(); }
   std::uint16_t MaximumRate() const { return U16<15>(); }
@@ -59,7 +60,7 @@ class CalibrationRecord : public ByteImage<2048> {
   std::uint8_t Metric() const { return U8<0x008>(); }
   std::uint8_t DefaultScreenContrast() const { return U8<0x009>(); }
   std::uint8_t PwmFrequency() const { return U8<0x00A>(); }
-  std::string TruckName() const { return Text<0x00B, 25>(); }
+  std::string_view TruckName() const { return Text<0x00B, 25>(); }
   std::uint8_t PasswordManualMode() const { return U8<0x024>(); }
   std::uint8_t PasswordNoSpeedoMode() const { return U8<0x025>(); }
   std::uint8_t PasswordTestMode() const { return U8<0x026>(); }
@@ -117,8 +118,8 @@ class CalibrationRecord : public ByteImage<2048> {
 
   // Speedometer and network.
   std::int32_t SpeedoPulsesPerMile() const { return I32<0x518>(); }
-  std::string IpAddress() const { return Text<0x51C, 16>(); }
-  std::string SubnetMask() const { return Text<0x52C, 16>(); }
+  std::string_view IpAddress() const { return Text<0x51C, 16>(); }
+  std::string_view SubnetMask() const { return Text<0x52C, 16>(); }
 };
 
 static_assert(CalibrationRecord::MaterialsOffset +

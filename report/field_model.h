@@ -16,8 +16,9 @@
 // so that a rendering written for speed gets its fields without a call
 // through FieldSink; every other user goes through VisitReportFields.
 //
-// A Sink has Add(const ReportField&) and ReadsNumberTexts(), as FieldSink,
-// or Add and AddNumber (below).
+// A Sink has Add(const ReportField&) and ReadsNumberTexts(), as FieldSink;
+// or it takes some kinds of field bare (below), and needs Add only for the
+// others.
 
 namespace field_model {
 
@@ -30,6 +31,22 @@ concept TakesBareNumbers = requires(Sink& sink) {
   sink.AddNumber(ValueKind::Integer, 0);
 };
 
+// A sink with AddTableEntry(kind, stored, entry) takes each field of a
+// table (of the YesNo and TableText kinds) as its stored byte and its
+// table's entry for it, null when the table has none.
+template <class Sink>
+concept TakesBareTableEntries = requires(Sink& sink, const std::string_view* entry) {
+  sink.AddTableEntry(ValueKind::YesNo, std::uint8_t{0}, entry);
+};
+
+// A sink with AddFileText(bytes, slot) takes each text of the file (the
+// FreeText kind) as its bytes less the controls at either end, and the
+// material entry it belongs to, if any.
+template <class Sink>
+concept TakesBareFileTexts = requires(Sink& sink) {
+  sink.AddFileText(std::string_view(), std::optional<int>());
+};
+
 // Whether the sink reads the texts of the number fields it is given whole.
 template <class Sink>
 bool ReadsNumberTexts(const Sink& sink) {
@@ -38,6 +55,10 @@ bool ReadsNumberTexts(const Sink& sink) {
   else
     return sink.ReadsNumberTexts();
 }
+
+// A byte with no entry in its table shows as "Unknown (" stored ")".
+inline constexpr std::string_view UnknownEntryPrefix = "Unknown (";
+inline constexpr std::string_view UnknownEntrySuffix = ")";
 
 // Gives the fields of one section, or of one material entry, to a sink.
 template <class Sink>
@@ -50,33 +71,39 @@ class FieldWriter {
   }
 
   void Integer(std::string_view label, std::int32_t value) {
-    if constexpr (TakesBareNumbers<Sink>)
-      return Out.AddNumber(ValueKind::Integer, value);
-    ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
-    if (NumberTexts)
-      field.Text.AppendInteger(value);
-    Out.Add(field);
+    if constexpr (TakesBareNumbers<Sink>) {
+      Out.AddNumber(ValueKind::Integer, value);
+    } else {
+      ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
+      if (NumberTexts)
+        field.Text.AppendInteger(value);
+      Out.Add(field);
+    }
   }
 
   // The number followed by " %", inside the value's 30 characters.
   void Percent(std::string_view label, std::int32_t value) {
-    if constexpr (TakesBareNumbers<Sink>)
-      return Out.AddNumber(ValueKind::Integer, value);
-    ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
-    if (NumberTexts) {
-      field.Text.AppendInteger(value);
-      field.Text.Append(" %");
+    if constexpr (TakesBareNumbers<Sink>) {
+      Out.AddNumber(ValueKind::Integer, value);
+    } else {
+      ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
+      if (NumberTexts) {
+        field.Text.AppendInteger(value);
+        field.Text.Append(" %");
+      }
+      Out.Add(field);
     }
-    Out.Add(field);
   }
 
   void Tenths(std::string_view label, std::int32_t tenths) {
-    if constexpr (TakesBareNumbers<Sink>)
-      return Out.AddNumber(ValueKind::Decimal, tenths);
-    ReportField& field = Field(label, {ValueKind::Decimal, 1, true, tenths});
-    if (NumberTexts)
-      field.Text.AppendTenths(tenths);
-    Out.Add(field);
+    if constexpr (TakesBareNumbers<Sink>) {
+      Out.AddNumber(ValueKind::Decimal, tenths);
+    } else {
+      ReportField& field = Field(label, {ValueKind::Decimal, 1, true, tenths});
+      if (NumberTexts)
+        field.Text.AppendTenths(tenths);
+      Out.Add(field);
+    }
   }
 
   void YesNo(std::string_view label, std::uint8_t stored) {
@@ -89,9 +116,13 @@ class FieldWriter {
 
   // The field's bytes less those of code 0 to 32 at either end.
   void Text(std::string_view label, std::string_view bytes) {
-    ReportField& field = Field(label, {ValueKind::FreeText});
-    field.Text.Append(TrimmedControlsView(bytes));
-    Out.Add(field);
+    if constexpr (TakesBareFileTexts<Sink>) {
+      Out.AddFileText(TrimmedControlsView(bytes), Current.Slot);
+    } else {
+      ReportField& field = Field(label, {ValueKind::FreeText});
+      field.Text.Append(TrimmedControlsView(bytes));
+      Out.Add(field);
+    }
   }
 
  private:
@@ -109,15 +140,19 @@ class FieldWriter {
   void Table(std::string_view label, ValueKind kind, std::span<const std::string_view> table,
              std::uint8_t stored) {
     const bool hasEntry = stored < table.size();
-    ReportField& field = Field(label, {kind, 0, hasEntry, stored});
-    if (hasEntry) {
-      field.Text.Append(table[stored]);
+    if constexpr (TakesBareTableEntries<Sink>) {
+      Out.AddTableEntry(kind, stored, hasEntry ? &table[stored] : nullptr);
     } else {
-      field.Text.Append("Unknown (");
-      field.Text.AppendInteger(stored);
-      field.Text.Append(")");
+      ReportField& field = Field(label, {kind, 0, hasEntry, stored});
+      if (hasEntry) {
+        field.Text.Append(table[stored]);
+      } else {
+        field.Text.Append(UnknownEntryPrefix);
+        field.Text.AppendInteger(stored);
+        field.Text.Append(UnknownEntrySuffix);
+      }
+      Out.Add(field);
     }
-    Out.Add(field);
   }
 
   Sink& Out;

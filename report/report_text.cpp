@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -91,12 +92,9 @@ ReportLayout MakeLayout(bool showMaterials) {
     place.ValueEnd = columnEnd - suffix;
     const std::size_t valueLength = field.Text.View().size() - suffix;
     layout.Blank.replace(place.ValueEnd - valueLength, valueLength, valueLength, ' ');
-    if (IsNumber(field.Value.Kind)) {
-      // A number is laid into the spaces before its end.
-      if (layout.Blank.find_first_not_of(' ', place.ValueEnd - MaxNumberTextLength) <
-          place.ValueEnd)
-        throw std::logic_error("a number field without room for its text");
-    }
+    // Every value is laid into the spaces of its column, before its end.
+    if (layout.Blank.find_first_not_of(' ', columnEnd - ValueWidth) < place.ValueEnd)
+      throw std::logic_error("a value column that is not blank");
     if (field.IsFromFileText()) {
       *copyEnd = place.ValueEnd;
       copyEnd = &place.CopyEnd;
@@ -134,22 +132,38 @@ class ReportTextWriter {
       LayIntegerText(valueEnd, number);
   }
 
-  [[gnu::always_inline]] void Add(const ReportField& field) {
-    const FieldPlace& place = NextPlace(field.Value.Kind);
-    char* const valueEnd = Base + place.ValueEnd;
-    const std::string_view value = field.Text.View();
-    switch (field.Value.Kind) {
-      case ValueKind::Integer:
-      case ValueKind::Decimal:
-        throw std::logic_error("a number field given whole");
-      case ValueKind::YesNo:
-      case ValueKind::TableText:
-        std::memcpy(valueEnd - value.size(), value.data(), value.size());
-        return;
-      case ValueKind::FreeText:
-        AddFileText(place, field);
-        return;
+  void AddTableEntry(ValueKind kind, std::uint8_t stored, const std::string_view* entry) {
+    char* const valueEnd = Base + NextPlace(kind).ValueEnd;
+    if (entry) {
+      if (entry->size() > ValueWidth)
+        throw std::logic_error("a table entry wider than its column");
+      std::memcpy(valueEnd - entry->size(), entry->data(), entry->size());
+      return;
     }
+    using field_model::UnknownEntryPrefix;
+    using field_model::UnknownEntrySuffix;
+    char* const numberEnd = valueEnd - UnknownEntrySuffix.size();
+    std::memcpy(numberEnd, UnknownEntrySuffix.data(), UnknownEntrySuffix.size());
+    LayIntegerText(numberEnd, stored);
+    const std::size_t digits = 1 + std::size_t{stored >= 10} + std::size_t{stored >= 100};
+    std::memcpy(numberEnd - digits - UnknownEntryPrefix.size(), UnknownEntryPrefix.data(),
+                UnknownEntryPrefix.size());
+  }
+
+  // A text of the file, padded by its bytes as composed, whatever it grows
+  // to when shown. The blank text has been written up to its end.
+  void AddFileText(std::string_view value, std::optional<int> slot) {
+    const FieldPlace& place = NextPlace(ValueKind::FreeText);
+    if (value.size() > ValueWidth)
+      throw std::logic_error("a text of the file wider than its column");
+    Text.resize(Text.size() - value.size());
+    if (!Utf8)
+      Text.append(value);
+    else if (slot)
+      AppendMaterialText(*slot, value);
+    else
+      AppendDisplayTextUtf8(Text, value);
+    AppendBlank(place.ValueEnd, place.CopyEnd);
   }
 
   void Finish() const {
@@ -162,20 +176,6 @@ class ReportTextWriter {
     if (Place == PlacesEnd || Place->Kind != kind)
       throw std::logic_error("a field that the report's layout does not have");
     return *Place++;
-  }
-
-  // A text of the file, padded by its bytes as composed, whatever it grows
-  // to when shown. The blank text has been written up to its end.
-  void AddFileText(const FieldPlace& place, const ReportField& field) {
-    const std::string_view value = field.Text.View();
-    Text.resize(Text.size() - value.size());
-    if (!Utf8)
-      Text.append(value);
-    else if (field.Slot)
-      AppendMaterialText(*field.Slot, value);
-    else
-      AppendDisplayTextUtf8(Text, value);
-    AppendBlank(place.ValueEnd, place.CopyEnd);
   }
 
   // The three material sections show the same entries: a text of an entry

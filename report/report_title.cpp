@@ -5,7 +5,6 @@
 #include "report/text_format.h"
 
 std::u32string ReportTitle(const std::string& path, const CalibrationRecord& record) {
-  const std::string truckName = record.TruckName();
-  const std::string_view trimmed = TrimmedControlsView(truckName);
+  const std::string_view trimmed = TrimmedControlsView(record.TruckName());
   return DisplayText(trimmed.empty() ? ReportFileName(path) : std::string(trimmed));
 }

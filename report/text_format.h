@@ -93,14 +93,22 @@ inline std::uint64_t DigitPairWord(std::uint32_t n) {
   return pair;
 }
 
-// word's eight bytes laid in to end at end, the first `blanks` (1 to 7) of
-// them as spaces. The word is composed in a register: bytes stored one at a
-// time and read back as a word would stall the read.
-inline void LayWord(char* end, std::uint64_t word, int blanks) {
+// word's eight bytes laid in to end at end, the first `blanks` (2 to 7) of
+// them as spaces, the last of those a '-' when negative. The word is
+// composed in a register: bytes stored one at a time and read back as a
+// word would stall the read.
+inline void LayWord(char* end, std::uint64_t word, int blanks, bool negative) {
   static_assert(std::endian::native == std::endian::little, "the bytes are laid in little-endian");
   const std::uint64_t blankMask = ~std::uint64_t{0} >> (64 - 8 * blanks);
   word = (word & ~blankMask) | (0x2020202020202020 & blankMask);
+  word ^= std::uint64_t{negative} * ('-' ^ ' ') << (8 * blanks - 8);
   std::memcpy(end - 8, &word, sizeof word);
+}
+
+// The first of the digits laid in before them: a '-' when negative, else
+// the space that is there.
+inline void LaySign(char* digits, bool negative) {
+  digits[-1] = negative ? '-' : ' ';
 }
 
 }  // namespace text_format_detail
@@ -108,17 +116,15 @@ inline void LayWord(char* end, std::uint64_t word, int blanks) {
 // IntegerText and TenthsText laid into a column of spaces so that they end
 // at end: the MaxNumberTextLength bytes before end are spaces, and those the
 // text does not cover stay spaces. Inline, as a report lays in hundreds of
-// them: the numbers the report mostly holds, 0 to 99999, are laid in as one
-// word of eight bytes, without a branch on their digits.
+// them: the numbers the report mostly holds, -99999 to 99999, are laid in as
+// one word of eight bytes, without a branch on their digits or sign.
 inline void LayIntegerText(char* end, std::int32_t n) {
-  if (n < 0 || n > 99999) {
-    char* begin = text_format_detail::LayDigits(end, text_format_detail::Magnitude(n));
-    if (n < 0)
-      begin[-1] = '-';
+  const std::uint32_t u = text_format_detail::Magnitude(n);
+  if (u > 99999) {
+    text_format_detail::LaySign(text_format_detail::LayDigits(end, u), n < 0);
     return;
   }
   using text_format_detail::DigitPairWord;
-  const auto u = static_cast<std::uint32_t>(n);
   const std::uint32_t low = u % 10000;
   // Three bytes to blank, the ten-thousands, then two pairs of digits.
   const std::uint64_t word = (std::uint64_t{'0' + u / 10000} << 24) |
@@ -126,21 +132,18 @@ inline void LayIntegerText(char* end, std::int32_t n) {
   // The leading zeros are blanked, never the last digit: the blanks are the
   // bytes below the first digit other than '0', or below the last digit.
   const std::uint64_t digitsLessZeros = (word ^ 0x3030303030000000) | (std::uint64_t{1} << 56);
-  text_format_detail::LayWord(end, word, std::countr_zero(digitsLessZeros) / 8);
+  text_format_detail::LayWord(end, word, std::countr_zero(digitsLessZeros) / 8, n < 0);
 }
 
 inline void LayTenthsText(char* end, std::int32_t tenths) {
-  if (tenths < 0 || tenths > 99999) {
-    const std::uint32_t magnitude = text_format_detail::Magnitude(tenths);
-    end[-1] = static_cast<char>('0' + magnitude % 10);
+  const std::uint32_t u = text_format_detail::Magnitude(tenths);
+  if (u > 99999) {
+    end[-1] = static_cast<char>('0' + u % 10);
     end[-2] = '.';
-    char* begin = text_format_detail::LayDigits(end - 2, magnitude / 10);
-    if (tenths < 0)
-      begin[-1] = '-';
+    text_format_detail::LaySign(text_format_detail::LayDigits(end - 2, u / 10), tenths < 0);
     return;
   }
   using text_format_detail::DigitPairWord;
-  const auto u = static_cast<std::uint32_t>(tenths);
   const std::uint32_t whole = u / 10;
   // Two bytes to blank, two pairs of digits, the point and the tenths.
   const std::uint64_t word = (DigitPairWord(whole / 100) << 16) |
@@ -149,5 +152,5 @@ inline void LayTenthsText(char* end, std::int32_t tenths) {
   // The whole part's leading zeros blanked, never its last digit.
   const std::uint64_t wholeLessZeros =
       ((word ^ 0x0000303030300000) & 0x0000FFFFFFFF0000) | (std::uint64_t{1} << 40);
-  text_format_detail::LayWord(end, word, std::countr_zero(wholeLessZeros) / 8);
+  text_format_detail::LayWord(end, word, std::countr_zero(wholeLessZeros) / 8, tenths < 0);
 }
