@@ -120,64 +120,70 @@ const std::vector<FieldName>& FieldNames() {
   return names;
 }
 
-// A text that one of the material sections showed already: the same bytes.
+// A text of a material entry that one of the material sections told
+// already, and the label it was told under.
 struct ToldText {
-  std::optional<int> Slot;
+  bool Known = false;
   std::string_view PrintedLabel;
   ValueText Text;
 };
 
 // Writes a finding line for each field that needs one. Most fields can
-// hold none: the test for one is inlined into the field model's visit, and
-// only a finding is written out of line.
+// hold none: the fields are taken bare through the field model's visit, the
+// test for a finding inlined, and only a finding is written out of line.
 class FieldChecker {
  public:
-  FieldChecker(std::string& out, std::string_view name) : Out(out), Name(name) {}
-
-  [[gnu::always_inline]] void Add(const ReportField& field) {
-    const std::size_t index = Index++;
-    if (!field.Value.HasEntry)
-      AddNoEntryFinding(field, index);
-    else if (field.IsFromFileText() && HasHiddenBytes(field.Text.View()))
-      AddHiddenBytesFinding(field, index);
-  }
+  FieldChecker(std::string& out, std::string_view name)
+      : Out(out), Name(name), Names(FieldNames()) {}
 
   // Only the texts of tables and of the file can hold a finding.
   void AddNumber(ValueKind /*kind*/, std::int32_t /*number*/) { ++Index; }
 
+  [[gnu::always_inline]] void AddTableEntry(ValueKind kind, std::uint8_t stored,
+                                            const std::string_view* entry) {
+    const std::size_t index = Index++;
+    if (!entry)
+      AddNoEntryFinding(kind, stored, index);
+  }
+
+  [[gnu::always_inline]] void AddFileText(std::string_view text, std::optional<int> slot) {
+    const std::size_t index = Index++;
+    if (HasHiddenBytes(text))
+      AddHiddenBytesFinding(text, slot, index);
+  }
+
   bool Found = false;
 
  private:
-  [[gnu::noinline]] void AddNoEntryFinding(const ReportField& field, std::size_t index) {
-    FindingText finding = BeginFinding(field, index);
+  [[gnu::noinline]] void AddNoEntryFinding(ValueKind kind, std::uint8_t stored,
+                                           std::size_t index) {
+    FindingText finding = BeginFinding(kind, index);
     finding.Add("stored value ");
-    finding.AddNumber(field.Value.Number);
+    finding.AddNumber(stored);
     finding.Add(" has no entry, shown as ");
-    finding.Add(field.Text.View());
+    finding.Add(field_model::UnknownEntryPrefix);
+    finding.AddNumber(stored);
+    finding.Add(field_model::UnknownEntrySuffix);
     Write(finding);
   }
 
-  [[gnu::noinline]] void AddHiddenBytesFinding(const ReportField& field, std::size_t index) {
-    if (!FirstTold(field))
+  [[gnu::noinline]] void AddHiddenBytesFinding(std::string_view text, std::optional<int> slot,
+                                               std::size_t index) {
+    FindingText finding = BeginFinding(ValueKind::FreeText, index);
+    if (!FirstTold(text, slot, Names[index].Field.PrintedLabel))
       return;
-    FindingText finding = BeginFinding(field, index);
     finding.Add("bytes the report shows as \xE2\x96\xA1:");
-    AddHiddenBytes(finding, field.Text.View());
+    AddHiddenBytes(finding, text);
     Write(finding);
   }
 
   // "<Section>[ <slot>] / <Label>: " for the field at index in the report's
-  // order.
-  static FindingText BeginFinding(const ReportField& field, std::size_t index) {
+  // order, which is the same in every report.
+  FindingText BeginFinding(ValueKind kind, std::size_t index) const {
+    if (index >= Names.size() || Names[index].Field.Value.Kind != kind)
+      throw std::logic_error("a field that the check does not know");
     FindingText finding;
-    const std::vector<FieldName>& names = FieldNames();
-    if (index < names.size() && IsSameField(names[index].Field, field)) {
-      finding.Add(names[index].Text);
-    } else {
-      std::string name;
-      AppendFieldName(name, field);
-      finding.Add(name);
-    }
+    finding.Add(Names[index].Text);
     return finding;
   }
 
@@ -188,21 +194,28 @@ class FieldChecker {
   }
 
   // The material sections show the same entries each in its own way: a text
-  // that one of them showed already is told once.
-  bool FirstTold(const ReportField& field) {
-    for (const ToldText& told : Told) {
-      if (told.Slot == field.Slot && told.PrintedLabel == field.PrintedLabel &&
-          told.Text.View() == field.Text.View())
-        return false;
-    }
-    Told.push_back({field.Slot, field.PrintedLabel, field.Text});
+  // of an entry that one of them told already is told once. A text of the
+  // main report is shown once.
+  bool FirstTold(std::string_view text, std::optional<int> slot, std::string_view label) {
+    if (!slot)
+      return true;
+    if (*slot < 1 || static_cast<std::size_t>(*slot) > Told.size())
+      throw std::logic_error("a material entry out of range");
+    ToldText& told = Told[static_cast<std::size_t>(*slot - 1)];
+    if (told.Known && told.PrintedLabel == label && told.Text.View() == text)
+      return false;
+    told.Known = true;
+    told.PrintedLabel = label;
+    told.Text = ValueText();
+    told.Text.Append(text);
     return true;
   }
 
   std::string& Out;
   std::string_view Name;
+  const std::vector<FieldName>& Names;
   std::size_t Index = 0;  // of the next field in the report's order
-  std::vector<ToldText> Told;
+  std::array<ToldText, CalibrationRecord::MaterialCount> Told{};
 };
 
 }  // namespace
