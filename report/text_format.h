@@ -59,26 +59,19 @@ inline constexpr std::array<char, 200> DigitPairs = [] {
   return pairs;
 }();
 
-// The two digits of n, 0 to 99.
-inline const char* DigitPair(std::uint32_t n) {
-  return DigitPairs.data() + 2 * std::size_t{n};
-}
+// "000" to "999", each in the low three bytes of a little-endian word.
+inline constexpr std::array<std::uint32_t, 1000> DigitTriples = [] {
+  std::array<std::uint32_t, 1000> triples{};
+  for (std::uint32_t n = 0; n < 1000; ++n)
+    triples[n] = ('0' + n / 100) | (('0' + n / 10 % 10) << 8) | (('0' + n % 10) << 16);
+  return triples;
+}();
 
-// The decimal digits of u laid in to end at end, two at a time; returns
-// where they begin.
-inline char* LayDigits(char* end, std::uint32_t u) {
-  while (u >= 100) {
-    end -= 2;
-    std::memcpy(end, DigitPair(u % 100), 2);
-    u /= 100;
-  }
-  if (u >= 10) {
-    end -= 2;
-    std::memcpy(end, DigitPair(u), 2);
-  } else {
-    *--end = static_cast<char>('0' + u);
-  }
-  return end;
+// The two digits of n, 0 to 99, as a little-endian word.
+inline std::uint64_t DigitPairWord(std::uint32_t n) {
+  std::uint16_t pair;
+  std::memcpy(&pair, DigitPairs.data() + 2 * std::size_t{n}, sizeof pair);
+  return pair;
 }
 
 // The magnitude of n as unsigned, which holds that of -2147483648 too.
@@ -86,29 +79,45 @@ inline std::uint32_t Magnitude(std::int32_t n) {
   return n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
 }
 
-// The two digits of n, 0 to 99, as a little-endian word.
-inline std::uint64_t DigitPairWord(std::uint32_t n) {
-  std::uint16_t pair;
-  std::memcpy(&pair, DigitPair(n), sizeof pair);
-  return pair;
+// The eight decimal digits of u, below 10^8, each as its value 0 to 9 in a
+// byte of the word, the first digit in the lowest byte. Split without a
+// division: into two lanes of four digits, then four of two, then eight of
+// one, each step a multiply by a reciprocal that is exact in its range.
+inline std::uint64_t EightDigits(std::uint32_t u) {
+  const std::uint64_t fours = (u / 10000) | (std::uint64_t{u % 10000} << 32);
+  const std::uint64_t hundreds = ((fours * 10486) >> 20) & 0x0000007F0000007F;
+  const std::uint64_t pairs = hundreds | ((fours - 100 * hundreds) << 16);
+  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
+  return tens | ((pairs - 10 * tens) << 8);
 }
 
-// word's eight bytes laid in to end at end, the first `blanks` (2 to 7) of
-// them as spaces, the last of those a '-' when negative. The word is
-// composed in a register: bytes stored one at a time and read back as a
-// word would stall the read.
-inline void LayWord(char* end, std::uint64_t word, int blanks, bool negative) {
-  static_assert(std::endian::native == std::endian::little, "the bytes are laid in little-endian");
-  const std::uint64_t blankMask = ~std::uint64_t{0} >> (64 - 8 * blanks);
-  word = (word & ~blankMask) | (0x2020202020202020 & blankMask);
-  word ^= std::uint64_t{negative} * ('-' ^ ' ') << (8 * blanks - 8);
-  std::memcpy(end - 8, &word, sizeof word);
+// The word with its first `blanks` bytes (0 to 7) made spaces.
+inline std::uint64_t Blanked(std::uint64_t word, unsigned blanks) {
+  const std::uint64_t mask = (std::uint64_t{1} << (8 * blanks)) - 1;
+  return (word & ~mask) | (0x2020202020202020 & mask);
 }
 
-// The first of the digits laid in before them: a '-' when negative, else
-// the space that is there.
-inline void LaySign(char* digits, bool negative) {
-  digits[-1] = negative ? '-' : ' ';
+// The digits and sign are composed in registers and stored as words: bytes
+// stored one at a time and read back as a word would stall the read.
+static_assert(std::endian::native == std::endian::little, "the bytes are laid in little-endian");
+
+// Any 32-bit magnitude laid in to end at end, a '-' before it when negative,
+// without a branch: the first two of ten digits, then a word of eight, the
+// leading zeros blanked but the last digit.
+inline void LayAnyMagnitude(char* end, std::uint32_t u, bool negative) {
+  const std::uint32_t high = u / 100000000;
+  const std::uint64_t low = EightDigits(u - high * 100000000);
+  const unsigned lowZeros = static_cast<unsigned>(std::countr_zero(low | (std::uint64_t{1} << 56))) / 8;
+  // Counted without a branch: the ten digits of random numbers start in
+  // the first or the second place as often as not.
+  const unsigned highZeros = unsigned{high < 10} + unsigned{high == 0};
+  const unsigned lowBlanks = lowZeros & (0u - unsigned{high == 0});
+  const unsigned zeros = highZeros + lowBlanks;
+  const std::uint64_t lowWord = Blanked(low | 0x3030303030303030, lowBlanks);
+  const auto highWord = static_cast<std::uint16_t>(Blanked(DigitPairWord(high), highZeros));
+  std::memcpy(end - 8, &lowWord, sizeof lowWord);
+  std::memcpy(end - 10, &highWord, sizeof highWord);
+  end[static_cast<std::ptrdiff_t>(zeros) - 11] = negative ? '-' : ' ';
 }
 
 }  // namespace text_format_detail
@@ -116,34 +125,40 @@ inline void LaySign(char* digits, bool negative) {
 // IntegerText and TenthsText laid into a column of spaces so that they end
 // at end: the MaxNumberTextLength bytes before end are spaces, and those the
 // text does not cover stay spaces. Inline, as a report lays in hundreds of
-// them: the numbers the report mostly holds, -99999 to 99999, are laid in as
-// one word of eight bytes, without a branch on their digits or sign.
+// them: the numbers the report mostly holds, 0 to 99999, are laid in as one
+// word of eight bytes from a table of three digits; any other number takes
+// ten digits, without a branch on them either.
 inline void LayIntegerText(char* end, std::int32_t n) {
-  const std::uint32_t u = text_format_detail::Magnitude(n);
+  using text_format_detail::Blanked;
+  using text_format_detail::DigitPairWord;
+  const auto u = static_cast<std::uint32_t>(n);
   if (u > 99999) {
-    text_format_detail::LaySign(text_format_detail::LayDigits(end, u), n < 0);
+    text_format_detail::LayAnyMagnitude(end, text_format_detail::Magnitude(n), n < 0);
     return;
   }
-  using text_format_detail::DigitPairWord;
-  const std::uint32_t low = u % 10000;
-  // Three bytes to blank, the ten-thousands, then two pairs of digits.
-  const std::uint64_t word = (std::uint64_t{'0' + u / 10000} << 24) |
-                             (DigitPairWord(low / 100) << 32) | (DigitPairWord(low % 100) << 48);
+  const std::uint32_t high = u / 1000;
+  // Three bytes to blank, the two digits above the hundreds, then three.
+  const std::uint64_t word =
+      (DigitPairWord(high) << 24) | (std::uint64_t{text_format_detail::DigitTriples[u - high * 1000]} << 40);
   // The leading zeros are blanked, never the last digit: the blanks are the
   // bytes below the first digit other than '0', or below the last digit.
   const std::uint64_t digitsLessZeros = (word ^ 0x3030303030000000) | (std::uint64_t{1} << 56);
-  text_format_detail::LayWord(end, word, std::countr_zero(digitsLessZeros) / 8, n < 0);
+  const std::uint64_t laid =
+      Blanked(word, static_cast<unsigned>(std::countr_zero(digitsLessZeros)) / 8);
+  std::memcpy(end - 8, &laid, sizeof laid);
 }
 
 inline void LayTenthsText(char* end, std::int32_t tenths) {
-  const std::uint32_t u = text_format_detail::Magnitude(tenths);
+  using text_format_detail::Blanked;
+  using text_format_detail::DigitPairWord;
+  const auto u = static_cast<std::uint32_t>(tenths);
   if (u > 99999) {
-    end[-1] = static_cast<char>('0' + u % 10);
+    const std::uint32_t magnitude = text_format_detail::Magnitude(tenths);
+    end[-1] = static_cast<char>('0' + magnitude % 10);
     end[-2] = '.';
-    text_format_detail::LaySign(text_format_detail::LayDigits(end - 2, u / 10), tenths < 0);
+    text_format_detail::LayAnyMagnitude(end - 2, magnitude / 10, tenths < 0);
     return;
   }
-  using text_format_detail::DigitPairWord;
   const std::uint32_t whole = u / 10;
   // Two bytes to blank, two pairs of digits, the point and the tenths.
   const std::uint64_t word = (DigitPairWord(whole / 100) << 16) |
@@ -152,5 +167,7 @@ inline void LayTenthsText(char* end, std::int32_t tenths) {
   // The whole part's leading zeros blanked, never its last digit.
   const std::uint64_t wholeLessZeros =
       ((word ^ 0x0000303030300000) & 0x0000FFFFFFFF0000) | (std::uint64_t{1} << 40);
-  text_format_detail::LayWord(end, word, std::countr_zero(wholeLessZeros) / 8, tenths < 0);
+  const std::uint64_t laid =
+      Blanked(word, static_cast<unsigned>(std::countr_zero(wholeLessZeros)) / 8);
+  std::memcpy(end - 8, &laid, sizeof laid);
 }

@@ -130,6 +130,18 @@ TEST(LayNumberText, IsTheSameTextAtTheRightOfTheColumn) {
     check(n);
   for (std::int64_t n = INT32_MIN; n <= INT32_MAX; n += 99991)
     check(static_cast<std::int32_t>(n));
+  // Where the digits outgrow a word of eight or start a place earlier, and
+  // each power of ten, of either sign.
+  for (const std::int32_t edge : {99999999, 999999999})
+    for (std::int32_t n = edge - 20; n <= edge + 20; ++n) {
+      check(n);
+      check(-n);
+    }
+  for (std::int64_t power = 1; power <= 1000000000; power *= 10)
+    for (const std::int64_t n : {power - 1, power, power + 1}) {
+      check(static_cast<std::int32_t>(n));
+      check(static_cast<std::int32_t>(-n));
+    }
   for (const std::int32_t n : {INT32_MIN, INT32_MIN + 1, INT32_MAX})
     check(n);
 }
