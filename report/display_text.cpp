@@ -40,7 +40,7 @@ bool IsControlCharacter(char32_t c) {
 
 // The most bytes AppendUtf8 writes for the character of one report byte,
 // which is never above U+FFFF.
-constexpr std::size_t MaxUtf8Length = 3;
+constexpr std::size_t MaxUtf8Length = MaxDisplayUtf8Length;
 
 // A form is copied as one word of four bytes: the longest form, and room
 // that the next form's bytes then cover.
@@ -173,17 +173,24 @@ void AppendDisplayTextUtf8(std::string& out, std::string_view bytes) {
   out.append(bytes.substr(0, run));
   if (run == bytes.size())
     return;
-  // The rest byte by byte, without a branch on the byte: each form is
-  // written whole into room for the longest, and the room given back after.
+  // The rest written into room for the longest forms, given back after.
   const std::size_t start = out.size();
   out.resize(start + MaxUtf8Length * (bytes.size() - run) + Utf8FormRoom - MaxUtf8Length);
-  char* to = out.data() + start;
-  for (const char byte : bytes.substr(run)) {
-    const Utf8Form& form = formOf(byte);
-    std::memcpy(to, form.Bytes.data(), Utf8FormRoom);
-    to += form.Length;
+  const char* end = WriteDisplayTextUtf8(out.data() + start, bytes.substr(run));
+  out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char* WriteDisplayTextUtf8(char* out, std::string_view bytes) {
+  static_assert(Utf8FormRoom - MaxUtf8Length == 1, "the room is one byte past the longest form");
+  const std::array<Utf8Form, 256>& table = Utf8Table();
+  // Byte by byte, without a branch on the byte: each form is written whole
+  // as one word, and the next form covers what it wrote past its length.
+  for (const char byte : bytes) {
+    const Utf8Form& form = table[static_cast<unsigned char>(byte)];
+    std::memcpy(out, form.Bytes.data(), Utf8FormRoom);
+    out += form.Length;
   }
-  out.resize(static_cast<std::size_t>(to - out.data()));
+  return out;
 }
 
 std::string DistinctDisplayTextUtf8(std::string_view bytes) {

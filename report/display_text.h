@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,13 @@ std::string DisplayTextUtf8(std::string_view bytes);
 
 // The same, appended to out.
 void AppendDisplayTextUtf8(std::string& out, std::string_view bytes);
+
+// The most bytes of UTF-8 that one byte of report text is shown as.
+inline constexpr std::size_t MaxDisplayUtf8Length = 3;
+
+// The same, written to out, which has room for MaxDisplayUtf8Length bytes
+// for each byte and one more; returns the end of what was written.
+char* WriteDisplayTextUtf8(char* out, std::string_view bytes);
 
 // The report text as shown, in UTF-8, except that each byte shown as
 // ControlPlaceholder is written as "\x" and two lower-case hex digits, and a

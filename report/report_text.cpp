@@ -157,12 +157,14 @@ class ReportTextWriter {
     if (value.size() > ValueWidth)
       throw std::logic_error("a text of the file wider than its column");
     Text.resize(Text.size() - value.size());
-    if (!Utf8)
+    if (!Utf8) {
       Text.append(value);
-    else if (slot)
+    } else if (slot) {
       AppendMaterialText(*slot, value);
-    else
-      AppendDisplayTextUtf8(Text, value);
+    } else {
+      std::array<char, ShownRoom> shown;
+      Text.append(shown.data(), ShownLength(shown.data(), value));
+    }
     AppendBlank(place.ValueEnd, place.CopyEnd);
   }
 
@@ -179,21 +181,26 @@ class ReportTextWriter {
   }
 
   // The three material sections show the same entries: a text of an entry
-  // is converted once and then copied from where it was first written.
+  // is converted once a report and then copied.
   void AppendMaterialText(int slot, std::string_view value) {
     if (slot < 1 || static_cast<std::size_t>(slot) > ShownMaterialTexts.size())
       throw std::logic_error("a material entry out of range");
     ShownText& shown = ShownMaterialTexts[static_cast<std::size_t>(slot - 1)];
-    if (shown.Known && shown.Bytes.View() == value) {
-      Text.append(Text, shown.Offset, shown.Length);
-      return;
+    if (!shown.Known || shown.Bytes.View() != value) {
+      shown.Known = true;
+      shown.Bytes = ValueText();
+      shown.Bytes.Append(value);
+      shown.Length = ShownLength(shown.Shown.data(), value);
     }
-    shown.Known = true;
-    shown.Bytes = ValueText();
-    shown.Bytes.Append(value);
-    shown.Offset = Text.size();
-    AppendDisplayTextUtf8(Text, value);
-    shown.Length = Text.size() - shown.Offset;
+    Text.append(shown.Shown.data(), shown.Length);
+  }
+
+  // Room for a text of the file as shown, in UTF-8.
+  static constexpr std::size_t ShownRoom = MaxDisplayUtf8Length * ValueWidth + 1;
+
+  // The text written as shown to room for ShownRoom bytes; its length.
+  static std::size_t ShownLength(char* room, std::string_view value) {
+    return static_cast<std::size_t>(WriteDisplayTextUtf8(room, value) - room);
   }
 
   void AppendBlank(std::size_t begin, std::size_t end) {
@@ -201,12 +208,13 @@ class ReportTextWriter {
     Base = Text.data() + Text.size() - end;
   }
 
-  // A text of the file as shown, and where in Text it was written.
+  // A text of the file and the same as shown. Shown is left uninitialized
+  // until written: the writer is made for every report.
   struct ShownText {
     bool Known = false;
     ValueText Bytes;
-    std::size_t Offset = 0;
     std::size_t Length = 0;
+    std::array<char, ShownRoom> Shown;
   };
 
   const ReportLayout& Layout;
@@ -217,7 +225,7 @@ class ReportTextWriter {
   // file shown in UTF-8 move the rest of the report.
   char* Base = nullptr;
   const bool Utf8;
-  std::array<ShownText, CalibrationRecord::MaterialCount> ShownMaterialTexts{};
+  std::array<ShownText, CalibrationRecord::MaterialCount> ShownMaterialTexts;
 };
 
 }  // namespace
