@@ -162,8 +162,8 @@ class ReportTextWriter {
     } else if (slot) {
       AppendMaterialText(*slot, value);
     } else {
-      std::array<char, ShownRoom> shown;
-      Text.append(shown.data(), ShownLength(shown.data(), value));
+      std::array<char, ShownRoom> shown{};
+      AppendShown(shown.data(), ShownLength(shown.data(), value));
     }
     AppendBlank(place.ValueEnd, place.CopyEnd);
   }
@@ -192,7 +192,15 @@ class ReportTextWriter {
       shown.Bytes.Append(value);
       shown.Length = ShownLength(shown.Shown.data(), value);
     }
-    Text.append(shown.Shown.data(), shown.Length);
+    AppendShown(shown.Shown.data(), shown.Length);
+  }
+
+  // A text as shown, from room for ShownRoom bytes: copied as a block of
+  // that size and cut to its length, as a copy whose length followed the
+  // text's would guess its way through lengths that random texts vary.
+  void AppendShown(const char* room, std::size_t length) {
+    Text.append(room, ShownRoom);
+    Text.resize(Text.size() - (ShownRoom - length));
   }
 
   // Room for a text of the file as shown, in UTF-8.
@@ -208,13 +216,12 @@ class ReportTextWriter {
     Base = Text.data() + Text.size() - end;
   }
 
-  // A text of the file and the same as shown. Shown is left uninitialized
-  // until written: the writer is made for every report.
+  // A text of the file and the same as shown.
   struct ShownText {
     bool Known = false;
     ValueText Bytes;
     std::size_t Length = 0;
-    std::array<char, ShownRoom> Shown;
+    std::array<char, ShownRoom> Shown{};
   };
 
   const ReportLayout& Layout;
