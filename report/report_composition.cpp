@@ -54,8 +54,11 @@ class FieldLineWriter : public FieldSink {
 }  // namespace
 
 void AddFileLine(const std::string& fileName, const std::string& dateText, LineList& lines) {
+  // The label of every report's line 1 is composed in one buffer.
+  thread_local std::string label;
+  label.assign("File Name: ").append(fileName);
   // The date text takes the locale's separators, which may be any byte.
-  lines.AppendValueLine("File Name: " + fileName, dateText, FileText::LabelAndValue);
+  lines.AppendValueLine(label, dateText, FileText::LabelAndValue);
 }
 
 std::string ReportLine(std::string_view label, std::string_view value) {
