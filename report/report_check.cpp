@@ -155,8 +155,7 @@ class FieldChecker {
   bool Found = false;
 
  private:
-  [[gnu::noinline]] void AddNoEntryFinding(ValueKind kind, std::uint8_t stored,
-                                           std::size_t index) {
+  [[gnu::noinline]] void AddNoEntryFinding(ValueKind kind, std::uint8_t stored, std::size_t index) {
     FindingText finding = BeginFinding(kind, index);
     finding.Add("stored value ");
     finding.AddNumber(stored);

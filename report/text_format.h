@@ -102,12 +102,13 @@ inline std::uint64_t Blanked(std::uint64_t word, unsigned blanks) {
 static_assert(std::endian::native == std::endian::little, "the bytes are laid in little-endian");
 
 // Any 32-bit magnitude laid in to end at end, a '-' before it when negative,
-// without a branch: the first two of ten digits, then a word of eight, the
-// leading zeros blanked but the last digit.
+// into 11 bytes of spaces, without a branch: the first two of ten digits,
+// then a word of eight, the leading zeros blanked but the last digit.
 inline void LayAnyMagnitude(char* end, std::uint32_t u, bool negative) {
   const std::uint32_t high = u / 100000000;
   const std::uint64_t low = EightDigits(u - high * 100000000);
-  const unsigned lowZeros = static_cast<unsigned>(std::countr_zero(low | (std::uint64_t{1} << 56))) / 8;
+  const unsigned lowZeros =
+      static_cast<unsigned>(std::countr_zero(low | (std::uint64_t{1} << 56))) / 8;
   // Counted without a branch: the ten digits of random numbers start in
   // the first or the second place as often as not.
   const unsigned highZeros = unsigned{high < 10} + unsigned{high == 0};
@@ -139,7 +140,8 @@ inline void LayIntegerText(char* end, std::int32_t n) {
   const std::uint32_t high = u / 1000;
   // Three bytes to blank, the two digits above the hundreds, then three.
   const std::uint64_t word =
-      (DigitPairWord(high) << 24) | (std::uint64_t{text_format_detail::DigitTriples[u - high * 1000]} << 40);
+      (DigitPairWord(high) << 24) |
+      (std::uint64_t{text_format_detail::DigitTriples[u - high * 1000]} << 40);
   // The leading zeros are blanked, never the last digit: the blanks are the
   // bytes below the first digit other than '0', or below the last digit.
   const std::uint64_t digitsLessZeros = (word ^ 0x3030303030000000) | (std::uint64_t{1} << 56);

@@ -82,8 +82,9 @@ void AddMaterialFields(std::vector<Field>& fields, std::size_t n) {
   const auto of = [n](auto reader) {
     return [n, reader](const CalibrationRecord& r) { return reader(r.Materials(n)); };
   };
-  fields.push_back(TextField(name + ".MaterialName", base, 9,
-                             of([](const MaterialEntry& e) { return std::string(e.MaterialName()); })));
+  fields.push_back(TextField(name + ".MaterialName", base, 9, of([](const MaterialEntry& e) {
+                               return std::string(e.MaterialName());
+                             })));
   fields.push_back(Number(name + ".PulsesPerPound", base + 9, Kind::I32,
                           of([](const MaterialEntry& e) { return e.PulsesPerPound(); })));
   fields.push_back(Number(name + ".MinimumRate", base + 13, Kind::U16,
@@ -108,7 +109,8 @@ std::vector<Field> AllFields() {
       FIELD(U8, 0x008, Metric),
       FIELD(U8, 0x009, DefaultScreenContrast),
       FIELD(U8, 0x00A, PwmFrequency),
-      TextField("TruckName", 0x00B, 25, [](const CalibrationRecord& r) { return std::string(r.TruckName()); }),
+      TextField("TruckName", 0x00B, 25,
+                [](const CalibrationRecord& r) { return std::string(r.TruckName()); }),
       FIELD(U8, 0x024, PasswordManualMode),
       FIELD(U8, 0x025, PasswordNoSpeedoMode),
       FIELD(U8, 0x026, PasswordTestMode),
@@ -143,8 +145,10 @@ std::vector<Field> AllFields() {
       FIELD(I32, 0x149, PrewetTankCapacity),
       FIELD(I32, 0x14D, AntiIceTankCapacity),
       FIELD(I32, 0x518, SpeedoPulsesPerMile),
-      TextField("IpAddress", 0x51C, 16, [](const CalibrationRecord& r) { return std::string(r.IpAddress()); }),
-      TextField("SubnetMask", 0x52C, 16, [](const CalibrationRecord& r) { return std::string(r.SubnetMask()); }),
+      TextField("IpAddress", 0x51C, 16,
+                [](const CalibrationRecord& r) { return std::string(r.IpAddress()); }),
+      TextField("SubnetMask", 0x52C, 16,
+                [](const CalibrationRecord& r) { return std::string(r.SubnetMask()); }),
   };
   AddDeviceFields(fields, "AugerDevice", 0x048, &CalibrationRecord::AugerDevice);
   AddDeviceFields(fields, "SpinnerDevice", 0x088, &CalibrationRecord::SpinnerDevice);
