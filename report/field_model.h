@@ -71,39 +71,16 @@ class FieldWriter {
   }
 
   void Integer(std::string_view label, std::int32_t value) {
-    if constexpr (TakesBareNumbers<Sink>) {
-      Out.AddNumber(ValueKind::Integer, value);
-    } else {
-      ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
-      if (NumberTexts)
-        field.Text.AppendInteger(value);
-      Out.Add(field);
-    }
+    Number(label, ValueKind::Integer, value, "");
   }
 
   // The number followed by " %", inside the value's 30 characters.
   void Percent(std::string_view label, std::int32_t value) {
-    if constexpr (TakesBareNumbers<Sink>) {
-      Out.AddNumber(ValueKind::Integer, value);
-    } else {
-      ReportField& field = Field(label, {ValueKind::Integer, 0, true, value});
-      if (NumberTexts) {
-        field.Text.AppendInteger(value);
-        field.Text.Append(" %");
-      }
-      Out.Add(field);
-    }
+    Number(label, ValueKind::Integer, value, " %");
   }
 
   void Tenths(std::string_view label, std::int32_t tenths) {
-    if constexpr (TakesBareNumbers<Sink>) {
-      Out.AddNumber(ValueKind::Decimal, tenths);
-    } else {
-      ReportField& field = Field(label, {ValueKind::Decimal, 1, true, tenths});
-      if (NumberTexts)
-        field.Text.AppendTenths(tenths);
-      Out.Add(field);
-    }
+    Number(label, ValueKind::Decimal, tenths, "");
   }
 
   void YesNo(std::string_view label, std::uint8_t stored) {
@@ -133,6 +110,26 @@ class FieldWriter {
     Current.Value = value;
     Current.Text = ValueText();
     return Current;
+  }
+
+  // An Integer (whole) or Decimal (tenths) field; its text, when read, is
+  // the number and then the suffix.
+  [[gnu::always_inline]] void Number(std::string_view label, ValueKind kind, std::int32_t number,
+                                     std::string_view suffix) {
+    if constexpr (TakesBareNumbers<Sink>) {
+      Out.AddNumber(kind, number);
+    } else {
+      const bool tenths = kind == ValueKind::Decimal;
+      ReportField& field = Field(label, {kind, std::uint8_t{tenths}, true, number});
+      if (NumberTexts) {
+        if (tenths)
+          field.Text.AppendTenths(number);
+        else
+          field.Text.AppendInteger(number);
+        field.Text.Append(suffix);
+      }
+      Out.Add(field);
+    }
   }
 
   // A byte with no entry in its table shows the stored number, so that a
