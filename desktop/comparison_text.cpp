@@ -16,13 +16,13 @@ std::string ComparisonTitle(const std::string& thisPath, const std::string& othe
 }
 
 ComparisonCells CellsOf(const ComparedField& field) {
-  std::string thisValue = DisplayTextUtf8(field.This.Text.View());
-  std::string otherValue = DisplayTextUtf8(field.Other.Text.View());
+  const std::string_view thisText = field.This.Text.View();
+  const std::string_view otherText = field.Other.Text.View();
   // Values that differ only in bytes the report shows alike would look the same.
-  if (field.Differs() && thisValue == otherValue) {
-    thisValue = DistinctDisplayTextUtf8(field.This.Text.View());
-    otherValue = DistinctDisplayTextUtf8(field.Other.Text.View());
-  }
+  const bool toldApart = field.Differs() && LookAlike(thisText, otherText);
+  std::string thisValue = toldApart ? DistinctDisplayTextUtf8(thisText) : DisplayTextUtf8(thisText);
+  std::string otherValue =
+      toldApart ? DistinctDisplayTextUtf8(otherText) : DisplayTextUtf8(otherText);
   return {std::string(SectionName(field.This.Section)),
           field.This.Slot ? std::to_string(*field.This.Slot) : std::string(),
           std::string(field.This.Label()), std::move(thisValue), std::move(otherValue)};

@@ -193,6 +193,42 @@ char* WriteDisplayTextUtf8(char* out, std::string_view bytes) {
   return out;
 }
 
+bool IsShownAlike(unsigned char byte) {
+  return byte == 0xA0 || DisplayCharacter(byte) == ControlPlaceholder;
+}
+
+namespace {
+
+bool ShowsAsBlank(unsigned char byte) {
+  return byte == ' ' || byte == 0xA0;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view bytes) {
+  while (!bytes.empty() && ShowsAsBlank(static_cast<unsigned char>(bytes.back())))
+    bytes.remove_suffix(1);
+  return bytes;
+}
+
+}  // namespace
+
+bool LookAlike(std::string_view bytes, std::string_view otherBytes) {
+  bytes = WithoutTrailingBlanks(bytes);
+  otherBytes = WithoutTrailingBlanks(otherBytes);
+  if (bytes.size() != otherBytes.size())
+    return false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    const auto other = static_cast<unsigned char>(otherBytes[i]);
+    const bool blank = ShowsAsBlank(byte);
+    const bool otherBlank = ShowsAsBlank(other);
+    const bool placeholder = DisplayCharacter(byte) == ControlPlaceholder;
+    const bool otherPlaceholder = DisplayCharacter(other) == ControlPlaceholder;
+    if (byte != other && !(blank && otherBlank) && !(placeholder && otherPlaceholder))
+      return false;
+  }
+  return true;
+}
+
 std::string DistinctDisplayTextUtf8(std::string_view bytes) {
   std::string text;
   AppendDistinctDisplayTextUtf8(text, bytes);
@@ -214,7 +250,7 @@ void AppendDistinctDisplayTextUtf8(std::string& out, std::string_view bytes) {
     const auto byte = static_cast<unsigned char>(bytes[run]);
     if (byte == '\\') {
       out.append("\\\\");
-    } else if (DisplayCharacter(byte) == ControlPlaceholder) {
+    } else if (IsShownAlike(byte)) {
       const char escape[] = {'\\', 'x', HexDigits[byte >> 4], HexDigits[byte & 0xF]};
       out.append(escape, sizeof escape);
     } else {

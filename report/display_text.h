@@ -39,9 +39,18 @@ inline constexpr std::size_t MaxDisplayUtf8Length = 3;
 // for each byte and one more; returns the end of what was written.
 char* WriteDisplayTextUtf8(char* out, std::string_view bytes);
 
-// The report text as shown, in UTF-8, except that each byte shown as
-// ControlPlaceholder is written as "\x" and two lower-case hex digits, and a
-// backslash as "\\": two texts that differ never look alike.
+// Whether a byte is shown as another byte is: as ControlPlaceholder, or the
+// no-break space (0xA0) as a blank, like the space.
+bool IsShownAlike(unsigned char byte);
+
+// Whether two texts look the same to a person: blanks at their ends unseen,
+// at each place the same byte, two bytes shown as ControlPlaceholder, or a
+// space and a no-break space.
+bool LookAlike(std::string_view bytes, std::string_view otherBytes);
+
+// The report text as shown, in UTF-8, except that each byte IsShownAlike
+// holds for is written as "\x" and two lower-case hex digits, and a backslash
+// as "\\": two texts that differ never look alike.
 std::string DistinctDisplayTextUtf8(std::string_view bytes);
 
 // The same, appended to out.

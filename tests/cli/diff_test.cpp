@@ -42,6 +42,7 @@ TEST(Diff, OneLinePerDifferingFieldInReportOrder) {
   run.Write("soft-hyphen.cal", Reference().Text(0x00B, "Plow\xAD\xE9").Bytes);
   run.Write("undefined.cal", Reference().Text(0x00B, "Plow\x81\xE9").Bytes);
   run.Write("spelt-out.cal", Reference().Text(0x00B, "Plow\\x01X").Bytes);
+  run.Write("no-break-space.cal", Reference().Text(0x00B, "Plow\xA0").Bytes);
 
   const struct {
     std::vector<std::string> Files;
@@ -75,6 +76,7 @@ TEST(Diff, OneLinePerDifferingFieldInReportOrder) {
        1,
        "Truck / Truck Name: Plow\\xad\xC3\xA9 -> Plow\\x81\xC3\xA9\n",
        ""},
+      {{"ref.cal", "no-break-space.cal"}, 1, "Truck / Truck Name: Plow -> Plow\\xa0\n", ""},
       {{"spelt-out.cal", "control1.cal"},
        1,
        "Truck / Truck Name: Plow\\\\x01X -> Plow\\x01X\n",

@@ -44,6 +44,9 @@ TEST(ComparisonText, ValuesThatWouldLookAlikeAreToldApart) {
   } cases[] = {
       {"Rt\x01 7", "Rt\x02 7", "Rt\\x01 7", "Rt\\x02 7"},
       {"Rt\xAD", "Rt\x81", "Rt\\xad", "Rt\\x81"},
+      // A no-break space shows as a space, and at the end as nothing.
+      {"Salt", "Salt\xA0", "Salt", "Salt\\xa0"},
+      {"Sa lt", "Sa\xA0lt", "Sa lt", "Sa\\xa0lt"},
       // Values that look different, or are the same, are shown as the report shows them.
       {"Rt\x01 7", "Rt\x01 8", "Rt" + p + " 7", "Rt" + p + " 8"},
       {"Rt\x01 7", "Rt\\x01 7", "Rt" + p + " 7", "Rt\\x01 7"},

@@ -96,24 +96,52 @@ TEST(DisplayText, Utf8IsEveryBytesCharacterWhereverItStands) {
 }
 
 TEST(DisplayText, DistinctTextTellsEveryByteApart) {
-  // Each byte the report shows alike as the placeholder is spelt out, and
-  // so is the backslash that spells it; the rest is shown as the report
-  // shows it.
+  // Each byte the report shows alike as the placeholder is spelt out, and so
+  // are the no-break space, which shows as a space, and the backslash that
+  // spells them; the rest is shown as the report shows it.
   std::set<std::string> forms;
   for (unsigned byte = 0; byte < 256; ++byte) {
     const std::string text(1, static_cast<char>(byte));
     const std::string form = DistinctDisplayTextUtf8(text);
     forms.insert(form);
-    if (DisplayCharacter(static_cast<unsigned char>(byte)) == ControlPlaceholder) {
+    if (DisplayCharacter(static_cast<unsigned char>(byte)) == ControlPlaceholder || byte == 0xA0) {
       EXPECT_EQ(form.substr(0, 2), "\\x") << byte;
     } else if (byte != '\\') {
       EXPECT_EQ(form, DisplayTextUtf8(text)) << byte;
     }
   }
   EXPECT_EQ(forms.size(), 256u);
-  EXPECT_EQ(DistinctDisplayTextUtf8("Rt\x01\x1f\x7f\x81\xAD 7\\x\xE9"s),
-            "Rt\\x01\\x1f\\x7f\\x81\\xad 7\\\\x\xC3\xA9");
+  EXPECT_EQ(DistinctDisplayTextUtf8("Rt\x01\x1f\x7f\x81\x8d\x8f\x90\x9d\xAD 7\\x\xE9"s),
+            "Rt\\x01\\x1f\\x7f\\x81\\x8d\\x8f\\x90\\x9d\\xad 7\\\\x\xC3\xA9");
+  EXPECT_EQ(DistinctDisplayTextUtf8("Salt\xA0 x"s), "Salt\\xa0 x");
   EXPECT_EQ(DistinctDisplayTextUtf8("\0"s), "\\x00");
+}
+
+TEST(DisplayText, TextsLookAlikeWhereOnlyBytesShownAlikeDiffer) {
+  const struct {
+    std::string Bytes;
+    std::string OtherBytes;
+    bool Alike;
+  } cases[] = {
+      {"Salt", "Salt", true},
+      {"Sa lt", "Sa\xA0lt", true},
+      {"Rt\x01", "Rt\xAD", true},
+      {"Rt\x81", "Rt\x9D", true},
+      // Blanks at the end are not seen.
+      {"Salt", "Salt\xA0", true},
+      {"Salt ", "Salt \xA0", true},
+      {"Salt", "Salts", false},
+      {"Salt", "Sand", false},
+      // A blank in front moves the text.
+      {"Salt", "\xA0Salt", false},
+      // A blank beside the placeholder.
+      {"Sa lt", "Sa\x01lt", false},
+      {"Rt\x01", "Rt-", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LookAlike(c.Bytes, c.OtherBytes), c.Alike) << c.Bytes << " / " << c.OtherBytes;
+    EXPECT_EQ(LookAlike(c.OtherBytes, c.Bytes), c.Alike) << c.OtherBytes << " / " << c.Bytes;
+  }
 }
 
 TEST(DisplayText, Utf8FileNamesTurnIntoTheReportCodePage) {
