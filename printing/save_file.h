@@ -69,7 +69,10 @@ using SaveProducer = std::function<std::error_code(SaveSink& sink)>;
 // when missing; the link stays. On failure (the sink's, else produce's)
 // returns the reason; when produce throws, the exception goes on. Either
 // way a file being replaced is untouched and no temporary file is left; a
-// stream keeps what it was given before the failure.
+// stream keeps what it was given before the failure. On POSIX systems no
+// temporary file is left either when SIGINT, SIGTERM or SIGHUP ends the
+// program meanwhile (each then ends it as it would have), or when it exits;
+// only SIGKILL leaves one, beside the file, named after it.
 std::error_code SaveFile(const std::string& path, const SaveProducer& produce,
                          StreamWait* wait = nullptr);
 

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -273,9 +274,119 @@ std::error_code WriteIntoFifo(const std::string& path, const SaveProducer& produ
   return error ? error : closed;
 }
 
+// The temporary file being written, for a signal handler or the program's
+// exit to remove: its name in static storage, pending while the file exists
+// under it.
+char PendingTemporary[PATH_MAX];
+volatile std::sig_atomic_t TemporaryPending = 0;
+
+// Safe in a signal handler.
+void RemovePendingTemporary() {
+  if (TemporaryPending != 0) {
+    TemporaryPending = 0;
+    ::unlink(PendingTemporary);
+  }
+}
+
+extern "C" void RemoveTemporaryAndEnd(int signal) {
+  RemovePendingTemporary();
+  // Then the signal ends the program as it would have, so that the exit
+  // status says what ended it: it comes again once this handler returns.
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// The signals that end a program from its terminal or session: Ctrl+C, a
+// kill, a closed terminal, a session that ends.
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t EndingSignalCount = std::size(EndingSignals);
+
+sigset_t EndingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : EndingSignals)
+    sigaddset(&set, signal);
+  return set;
+}
+
+// The temporary file beside the target, removed unless it takes the target's
+// place: when the save ends, also when produce throws, when one of the
+// ending signals ends the program meanwhile, and when the program exits
+// meanwhile. A signal is taken only where it would end the program: one
+// that the program ignores (nohup) or handles itself stays so, and the save
+// goes on. SIGKILL, which no program can take, leaves the file.
+class TemporaryFile {
+ public:
+  TemporaryFile() {
+    [[maybe_unused]] static const bool exitHook = std::atexit(RemovePendingTemporary) == 0;
+    const sigset_t ending = EndingSignalSet();
+    for (std::size_t i = 0; i < EndingSignalCount; ++i) {
+      struct sigaction current {};
+      if (::sigaction(EndingSignals[i], nullptr, &current) != 0 ||
+          (current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL)
+        continue;
+      struct sigaction removal {};
+      removal.sa_handler = RemoveTemporaryAndEnd;
+      removal.sa_mask = ending;
+      Taken[i] = ::sigaction(EndingSignals[i], &removal, &Previous[i]) == 0;
+    }
+  }
+  ~TemporaryFile() {
+    // Removed before it is forgotten: a signal in between finds it gone.
+    if (Created && !Kept)
+      ::unlink(Path.c_str());
+    TemporaryPending = 0;
+    for (std::size_t i = 0; i < EndingSignalCount; ++i) {
+      if (Taken[i])
+        ::sigaction(EndingSignals[i], &Previous[i], nullptr);
+    }
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  // Creates a new file of this process's own by the name, writable, as
+  // mode 0666 less the umask: its descriptor, or -1 with errno set. The
+  // ending signals wait meanwhile, so that none finds the file made but not
+  // yet known.
+  int Create(const std::string& name) {
+    const sigset_t ending = EndingSignalSet();
+    sigset_t previous;
+    ::pthread_sigmask(SIG_BLOCK, &ending, &previous);
+    const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int openError = errno;
+    if (descriptor >= 0) {
+      Path = name;
+      Created = true;
+      if (name.size() < sizeof PendingTemporary) {
+        name.copy(PendingTemporary, name.size());
+        PendingTemporary[name.size()] = '\0';
+        TemporaryPending = 1;
+      }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = openError;
+    return descriptor;
+  }
+
+  const std::string& Name() const { return Path; }
+
+  // The file has taken the target's place: it stays.
+  void Keep() {
+    Kept = true;
+    TemporaryPending = 0;
+  }
+
+ private:
+  std::string Path;
+  bool Created = false;
+  bool Kept = false;
+  bool Taken[EndingSignalCount] = {};
+  struct sigaction Previous[EndingSignalCount] = {};
+};
+
 // A file of its own beside target, which no other program has open. Its name
 // is the target's, cut where the name would grow too long for the directory.
-int CreateTemporaryFile(const std::string& target, std::string& name) {
+int CreateTemporaryFile(const std::string& target, TemporaryFile& file) {
   static constexpr std::string_view Letters =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   constexpr std::size_t SuffixSize = 7;                 // "." and six letters
@@ -288,11 +399,10 @@ int CreateTemporaryFile(const std::string& target, std::string& name) {
   std::random_device random;
   std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target.substr(0, nameStart + stemSize) + ".";
+    std::string name = target.substr(0, nameStart + stemSize) + ".";
     for (std::size_t i = 1; i < SuffixSize; ++i)
       name += Letters[letter(random)];
-    // Mode 0666 less the umask, as any new file gets.
-    const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int descriptor = file.Create(name);
     if (descriptor >= 0 || errno != EEXIST)
       return descriptor;
   }
@@ -315,33 +425,13 @@ std::error_code KeepOwnerAndPermissions(int descriptor, const struct stat& exist
   return {};
 }
 
-// Removes the temporary file unless it took the target's place, also when
-// produce throws.
-class TemporaryRemoval {
- public:
-  explicit TemporaryRemoval(const std::string& name) : Name(name) {}
-  ~TemporaryRemoval() {
-    if (!Kept)
-      ::unlink(Name.c_str());
-  }
-  TemporaryRemoval(const TemporaryRemoval&) = delete;
-  TemporaryRemoval& operator=(const TemporaryRemoval&) = delete;
-
-  void Keep() { Kept = true; }
-
- private:
-  const std::string& Name;
-  bool Kept = false;
-};
-
 std::error_code WriteAndReplace(const std::string& target,
                                 const std::optional<struct stat>& existing,
                                 const SaveProducer& produce) {
-  std::string temporary;
+  TemporaryFile temporary;
   OwnDescriptor file(CreateTemporaryFile(target, temporary));
   if (file.Value < 0)
     return LastError();
-  TemporaryRemoval removal(temporary);
   std::error_code error;
   if (existing)
     error = KeepOwnerAndPermissions(file.Value, *existing);
@@ -353,10 +443,10 @@ std::error_code WriteAndReplace(const std::string& target,
   const std::error_code closed = file.Close();
   if (!error)
     error = closed;
-  if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
+  if (!error && ::rename(temporary.Name().c_str(), target.c_str()) != 0)
     error = LastError();
   if (!error)
-    removal.Keep();
+    temporary.Keep();
   return error;
 }
 

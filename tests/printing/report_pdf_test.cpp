@@ -7,15 +7,19 @@
 #include <QProcess>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -475,6 +479,73 @@ TEST_F(ReportPdf, AnotherNameOfStandardOutputIsStandardOutput) {
   const std::string written =
       readBack.Write("read-back.pdf", std::vector<std::uint8_t>(pdf.begin(), pdf.end()));
   EXPECT_EQ(PrintedLines(Q(written)), VisibleLines(ReportAsShown(Cal, false)));
+}
+
+// trelvane-report started with the arguments, the ending signals at their
+// default action whatever the test was started with, its output thrown away.
+pid_t StartReport(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv = {const_cast<char*>(TRELVANE_REPORT)};
+  for (const std::string& argument : arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    sigaddset(&defaults, signal);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, TRELVANE_REPORT, &actions, &attributes, argv.data(), environ) != 0)
+    pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return pid;
+}
+
+// Whether the directory holds an entry whose name begins so.
+bool HoldsEntryStartingWith(const std::filesystem::path& directory, const std::string& start) {
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    if (entry.path().filename().string().starts_with(start))
+      return true;
+  }
+  return false;
+}
+
+TEST_F(ReportPdf, AnInterruptedPdfLeavesNoTemporaryFile) {
+  const std::string earlier = Dir / "out.pdf";
+  // A fleet whose PDF takes long enough to be interrupted: the same file,
+  // many times over.
+  std::vector<std::string> arguments = {"--pdf", earlier, "--materials"};
+  arguments.insert(arguments.end(), 500, Cal);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    std::ofstream(earlier) << "%PDF-1.4\n% an earlier report\n";
+    const auto before = DiskState(Dir.Path);
+    const pid_t report = StartReport(arguments);
+    ASSERT_GT(report, 0);
+    // Interrupted once it writes the PDF, into its temporary file.
+    bool writing = false;
+    int status = 0;
+    while (::waitpid(report, &status, WNOHANG) == 0) {
+      writing = HoldsEntryStartingWith(Dir.Path, "out.pdf.");
+      if (writing)
+        break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(writing) << "the command ended before it wrote the PDF";
+    ::kill(report, signal);
+    ASSERT_EQ(::waitpid(report, &status, 0), report);
+    // Ended by the signal, as it would be without a file to remove.
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_EQ(DiskState(Dir.Path), before);
+  }
 }
 
 // What a directory entry is, without following a link: its kind and its inode.
