@@ -7,7 +7,8 @@
 // An output stream whose every write, final flush and close is checked. The
 // C library may drop buffered bytes when a write fails and then report the
 // next flush as a success, so each write is checked on its own; after the
-// first failure nothing more is written.
+// first failure nothing more is written. On Windows the bytes go to the
+// stream's handle unchanged, as a binary stream writes them.
 class CheckedOutput {
  public:
   explicit CheckedOutput(std::FILE* stream) : Stream(stream) {}
@@ -26,5 +27,5 @@ class CheckedOutput {
   void Fail();
 
   std::FILE* Stream;
-  int FailureCode = 0;
+  int FailureCode = 0;  // errno on POSIX systems, the error code on Windows
 };

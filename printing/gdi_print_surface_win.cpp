@@ -4,6 +4,7 @@
 
 #include "printing/print_error.h"
 #include "report/wide_text_win.h"
+#include "report/windows_error_text_win.h"
 #include "winsupport/u16_text_win.h"
 
 namespace {
@@ -78,21 +79,9 @@ void GdiPrintSurface::StartPageChecked() {
 
 void GdiPrintSurface::ThrowJobFailed() {
   const DWORD error = ::GetLastError();
-  std::string reason = "the job was cancelled";
-  if (error != ERROR_PRINT_CANCELLED && error != ERROR_SUCCESS) {
-    wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length > 0) {
-      std::wstring message(text, length);
-      while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
-                                  message.back() == L'.' || message.back() == L' '))
-        message.pop_back();
-      reason = Utf8Of(message);
-    }
-    ::LocalFree(text);
-  }
+  const std::string reason = error == ERROR_PRINT_CANCELLED || error == ERROR_SUCCESS
+                                 ? "the job was cancelled"
+                                 : WindowsErrorText(error);
   throw PrintError("The print job could not be sent to " + Utf8Of(PrinterName) + ": " + reason);
 }
 

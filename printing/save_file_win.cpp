@@ -5,11 +5,12 @@
 
 #include "printing/save_file.h"
 #include "report/wide_text_win.h"
+#include "report/windows_error_text_win.h"
 
 namespace {
 
 std::error_code LastError() {
-  return {static_cast<int>(::GetLastError()), std::system_category()};
+  return {static_cast<int>(::GetLastError()), WindowsErrorCategory()};
 }
 
 class Handle {

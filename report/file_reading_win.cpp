@@ -2,22 +2,9 @@
 
 #include "report/file_reading.h"
 #include "report/wide_text_win.h"
+#include "report/windows_error_text_win.h"
 
 namespace {
-
-std::string SystemErrorText(DWORD code) {
-  wchar_t* text = nullptr;
-  const DWORD length = ::FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string message =
-      length > 0 ? Utf8Text(std::wstring_view(text, length)) : "error " + std::to_string(code);
-  ::LocalFree(text);
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
-                              message.back() == ' ' || message.back() == '.'))
-    message.pop_back();
-  return message;
-}
 
 HANDLE HandleOf(std::intptr_t handle) {
   return reinterpret_cast<HANDLE>(handle);
@@ -37,7 +24,7 @@ InputFile::InputFile(const std::string& path) : Path(path) {
       ::CreateFileW(WideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE)
-    Error = SystemErrorText(::GetLastError());
+    Error = WindowsErrorText(::GetLastError());
   else
     Handle = reinterpret_cast<std::intptr_t>(handle);
 }
@@ -57,7 +44,7 @@ FileFacts InputFile::Facts() const {
     return FileFacts{};
   BY_HANDLE_FILE_INFORMATION information{};
   if (!::GetFileInformationByHandle(HandleOf(Handle), &information))
-    throw FileReadError(Path, SystemErrorText(::GetLastError()));
+    throw FileReadError(Path, WindowsErrorText(::GetLastError()));
   return FileFacts{(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
                    (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
                    LocalDateTimeOf(UnixSecondsOf(information.ftLastWriteTime))};
@@ -71,7 +58,7 @@ std::size_t InputFile::ReadHead(std::uint8_t* buffer, std::size_t size,
       [file](std::uint8_t* into, std::size_t room) {
         DWORD count = 0;
         if (!::ReadFile(file, into, static_cast<DWORD>(room), &count, nullptr))
-          return ReadOutcome{0, false, SystemErrorText(::GetLastError())};
+          return ReadOutcome{0, false, WindowsErrorText(::GetLastError())};
         return ReadOutcome{count, false, std::nullopt};
       },
       buffer, size, fileSize);

@@ -20,21 +20,32 @@ TEST(SaveFile, WritesTheWholeFileOrLeavesEverythingAsItWas) {
   std::filesystem::create_directory(dir.Path / "reports");
   const std::string bytes(100000, 'x');
 
+  // The failure as the user is told it, in the same words on every system.
   const struct {
     std::string Name;
     std::error_condition Error;
+    std::string Text;  // %s for the path
   } cases[] = {
-      {"new.pdf", {}},
-      {"earlier.pdf", {}},
-      {"missing/new.pdf", std::errc::no_such_file_or_directory},
-      {"reports", make_error_code(SaveError::NotRegularFile).default_error_condition()},
+      {"new.pdf", {}, ""},
+      {"earlier.pdf", {}, ""},
+      {"missing/new.pdf", std::errc::no_such_file_or_directory,
+       "cannot write '%s': No such file or directory"},
+      {"reports", make_error_code(SaveError::NotRegularFile).default_error_condition(),
+       "'%s' is not a regular file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
+    const std::string path = dir / c.Name;
     std::map<std::string, std::string> expected = DiskState(dir.Path);
     if (!c.Error)
       expected[c.Name] = "file " + bytes;
-    EXPECT_EQ(SaveFile(dir / c.Name, bytes).default_error_condition(), c.Error);
+    const std::error_code error = SaveFile(path, bytes);
+    EXPECT_EQ(error.default_error_condition(), c.Error);
+    if (error) {
+      std::string text = c.Text;
+      text.replace(text.find("%s"), 2, path);
+      EXPECT_EQ(SaveFailureText(path, error), text);
+    }
     EXPECT_EQ(DiskState(dir.Path), expected);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "report/calibration_record.h"
 #include "report/file_reading.h"
+#include "report/windows_error_text_win.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,16 +27,6 @@ class OpenFile {
   OpenFile& operator=(const OpenFile&) = delete;
   HANDLE Handle;
 };
-
-// The system's text for an error code, as a sentence without its full stop.
-std::string SystemText(DWORD code) {
-  char text[512] = {};
-  DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                  nullptr, code, 0, text, sizeof text, nullptr);
-  while (length > 0 && std::string_view("\r\n .").find(text[length - 1]) != std::string::npos)
-    --length;
-  return std::string(text, length);
-}
 
 TEST(ReadCalibrationRecordWindows, ReadsAFileThatAnotherProgramHoldsOpenForWriting) {
   const TempDir dir;
@@ -61,13 +52,15 @@ TEST(ReadCalibrationRecordWindows, AnUnreadableNameRaisesTheSystemsReason) {
   ASSERT_NE(exclusive.Handle, INVALID_HANDLE_VALUE);
   std::filesystem::create_directory(dir / "sub.cal");
 
+  // In the words the POSIX build uses where it meets the same cause, in the
+  // system's own otherwise.
   const struct {
     std::string Path;
-    DWORD Error;
+    std::string Reason;
   } cases[] = {
-      {dir / "missing.cal", ERROR_FILE_NOT_FOUND},
-      {dir / "sub.cal", ERROR_ACCESS_DENIED},
-      {locked, ERROR_SHARING_VIOLATION},
+      {dir / "missing.cal", "No such file or directory"},
+      {dir / "sub.cal", "Permission denied"},
+      {locked, WindowsErrorText(ERROR_SHARING_VIOLATION)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Path);
@@ -75,7 +68,7 @@ TEST(ReadCalibrationRecordWindows, AnUnreadableNameRaisesTheSystemsReason) {
       ReadCalibrationRecord(c.Path);
       ADD_FAILURE() << "no error";
     } catch (const FileReadError& error) {
-      EXPECT_EQ(error.what(), "File <" + c.Path + "> could not be read: " + SystemText(c.Error));
+      EXPECT_EQ(error.what(), "File <" + c.Path + "> could not be read: " + c.Reason);
     }
   }
 }
