@@ -3,6 +3,34 @@
 #include "report/file_info.h"
 #include "report/wide_text_win.h"
 
+namespace {
+
+// A UTC file time as local time, with the offset in force at that time,
+// summer or winter time as it was then: the time zone's rules for that year
+// (dynamic time zones), as POSIX's localtime gives it. FileTimeToLocalFileTime
+// would apply the offset in force now.
+std::optional<FILETIME> LocalFileTimeOf(const FILETIME& utc) {
+  SYSTEMTIME utcTime{};
+  if (!::FileTimeToSystemTime(&utc, &utcTime))
+    return std::nullopt;
+  // The rules of the year in UTC: no rule changes at the turn of a year.
+  TIME_ZONE_INFORMATION zone{};
+  const TIME_ZONE_INFORMATION* rules =
+      ::GetTimeZoneInformationForYear(utcTime.wYear, nullptr, &zone) ? &zone : nullptr;
+  SYSTEMTIME localTime{};
+  FILETIME local{};
+  if (!::SystemTimeToTzSpecificLocalTime(rules, &utcTime, &localTime) ||
+      !::SystemTimeToFileTime(&localTime, &local))
+    return std::nullopt;
+  // SYSTEMTIME holds milliseconds only: the ticks below them are kept.
+  const std::uint64_t utcTicks = (std::uint64_t{utc.dwHighDateTime} << 32) | utc.dwLowDateTime;
+  const std::uint64_t localTicks =
+      ((std::uint64_t{local.dwHighDateTime} << 32) | local.dwLowDateTime) + utcTicks % 10000;
+  return FILETIME{static_cast<DWORD>(localTicks), static_cast<DWORD>(localTicks >> 32)};
+}
+
+}  // namespace
+
 std::optional<DosDateTime> LocalDosTimeOfFile(const std::string& name) {
   WIN32_FIND_DATAW entry{};
   const HANDLE search = ::FindFirstFileW(WideText(name).c_str(), &entry);
@@ -12,19 +40,17 @@ std::optional<DosDateTime> LocalDosTimeOfFile(const std::string& name) {
   if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return std::nullopt;
 
-  FILETIME local{};
-  if (!::FileTimeToLocalFileTime(&entry.ftLastWriteTime, &local))
-    return std::nullopt;
+  const std::optional<FILETIME> local = LocalFileTimeOf(entry.ftLastWriteTime);
   // FileTimeToDosDateTime is not trusted with the range: some implementations
   // wrap 2108 and later years around instead of failing.
   SYSTEMTIME broken{};
-  if (!::FileTimeToSystemTime(&local, &broken))
+  if (!local || !::FileTimeToSystemTime(&*local, &broken))
     return std::nullopt;
   if (broken.wYear < 1980 || broken.wYear > 2107)
     return std::nullopt;
   WORD dosDate = 0;
   WORD dosTime = 0;
-  if (!::FileTimeToDosDateTime(&local, &dosDate, &dosTime))
+  if (!::FileTimeToDosDateTime(&*local, &dosDate, &dosTime))
     return std::nullopt;
   return DosDateTime{1980 + (dosDate >> 9), (dosDate >> 5) & 0x0F, dosDate & 0x1F,
                      dosTime >> 11,         (dosTime >> 5) & 0x3F, (dosTime & 0x1F) * 2};
@@ -40,12 +66,12 @@ std::optional<LocalDateTime> LocalDateTimeOf(std::int64_t unixSeconds) {
   const auto utcTicks =
       static_cast<std::uint64_t>((unixSeconds + SecondsFrom1601To1970) * TicksPerSecond);
   const FILETIME utc{static_cast<DWORD>(utcTicks), static_cast<DWORD>(utcTicks >> 32)};
-  FILETIME local{};
+  const std::optional<FILETIME> local = LocalFileTimeOf(utc);
   SYSTEMTIME broken{};
-  if (!::FileTimeToLocalFileTime(&utc, &local) || !::FileTimeToSystemTime(&local, &broken))
+  if (!local || !::FileTimeToSystemTime(&*local, &broken))
     return std::nullopt;
   const std::uint64_t localTicks =
-      (std::uint64_t{local.dwHighDateTime} << 32) | local.dwLowDateTime;
+      (std::uint64_t{local->dwHighDateTime} << 32) | local->dwLowDateTime;
   const auto offsetMinutes =
       (static_cast<std::int64_t>(localTicks) - static_cast<std::int64_t>(utcTicks)) /
       (60 * TicksPerSecond);

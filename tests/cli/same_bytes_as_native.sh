@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the native trelvane-report and the cross-built one over the bundled
 # samples and a missing name, and requires the same bytes on standard output
-# and standard error and the same exit status, also onto a full disk.
+# and standard error and the same exit status: in UTC, in time zones with
+# daylight saving time for files from each season, and onto a full disk.
 #   same_bytes_as_native.sh NATIVE_REPORT OTHER_REPORT SAMPLES_DIR [LAUNCHER...]
 # LAUNCHER runs OTHER_REPORT, for example wine.
 set -euo pipefail
@@ -59,6 +60,20 @@ for options in "--raw --materials" "--raw" "--materials" "" "--format=json --mat
   same_run "options '$options'" "$work/out" $options "${files[@]}"
   [ "$run_status" = 1 ] || { echo "options '$options': exit status $run_status, expected 1 (missing.cal)" >&2; status=1; }
   [ -s "$work/native.out" ] || { echo "options '$options': no report written" >&2; status=1; }
+done
+
+# The file's own local time, in its season: line 1 of the report and the
+# time of the JSON and the CSV. The third file is from before the United
+# States' rules of 2007, under which New York's summer time ended a week
+# later.
+touch -d '2009-07-03 14:05:09 UTC' route-7-plow.cal
+touch -d '2009-01-15 14:05:09 UTC' county-tandem-12.cal
+touch -d '2006-10-31 14:05:09 UTC' airport-deicer-3.cal
+for zone in America/New_York Europe/Berlin Pacific/Chatham; do
+  for options in "" "--format=json" "--format=csv"; do
+    # shellcheck disable=SC2086 # options are words
+    TZ=$zone same_run "TZ=$zone, options '$options'" "$work/out" $options *.cal
+  done
 done
 
 # Standard output on a full disk: the device that is always full, and a
