@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <string_view>
 #include <vector>
 
 #include "report/path_text.h"
@@ -30,11 +31,30 @@ std::optional<std::string> ShowOpenDialog(HWND owner, const std::wstring& preset
   return std::nullopt;
 }
 
+// The dialog opens in a directory only while the directory and "*.cal"
+// together are shorter than MAX_PATH; given a longer one it opens in the
+// working directory with its name box empty, and (as tried under Wine)
+// neither the short (8.3) form of such a directory nor its "\\?\" form leads
+// it there. So a longer directory is offered as the nearest directory above
+// it that fits.
+std::wstring OpenDialogPreset(std::wstring directory) {
+  constexpr std::wstring_view Pattern = L"*.cal";
+  while (directory.size() + Pattern.size() >= MAX_PATH) {
+    // The directory ends in a separator; the one before it ends its parent.
+    const std::size_t parentEnd = directory.find_last_of(L"\\/", directory.size() - 2);
+    if (parentEnd == std::wstring::npos)
+      return std::wstring(Pattern);
+    directory.resize(parentEnd + 1);
+  }
+  return directory.append(Pattern);
+}
+
 }  // namespace
 
 std::optional<std::string> ChooseFileToOpen(HWND owner, const std::string& directory) {
   bool invalid = false;
-  std::optional<std::string> chosen = ShowOpenDialog(owner, WideText(directory + "*.cal"), invalid);
+  std::optional<std::string> chosen =
+      ShowOpenDialog(owner, OpenDialogPreset(WideText(directory)), invalid);
   // A remembered directory that the dialog refuses opens it at "*.cal" alone.
   if (!chosen && invalid)
     chosen = ShowOpenDialog(owner, L"*.cal", invalid);

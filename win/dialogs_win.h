@@ -6,9 +6,10 @@
 #include <string>
 
 // The platform's file-open dialog, preset to directory followed by "*.cal":
-// it opens in that directory and lists the calibration files, and any other
-// name may be typed. The full path chosen, UTF-8; nothing when the user
-// cancels.
+// it opens in that directory (one too long for the dialog: the nearest
+// directory above it that it can open) and lists the calibration files, and
+// any other name may be typed. The full path chosen, UTF-8; nothing when the
+// user cancels.
 std::optional<std::string> ChooseFileToOpen(HWND owner, const std::string& directory);
 
 // A modal message box with the caption, an error icon and one OK button.

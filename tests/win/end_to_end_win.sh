@@ -4,8 +4,9 @@
 # path, the report through the clipboard, the remembered directory in the
 # registry, a name that is not found, Done; then a second start in the
 # remembered directory, Show Materials and Reload, Compare with..., a drop,
-# Print to a private spooler's queue and a queue that refuses jobs, and a
-# file of any name given on the command line.
+# Print to a private spooler's queue and a queue that refuses jobs, a file
+# of any name given on the command line, and the Open dialog after a file
+# from a directory longer than the dialog takes.
 #   end_to_end_win.sh TRELVANE_EXE REPORT_EXE PROBE_EXE NATIVE_REPORT SAMPLES_DIR
 set -euo pipefail
 trelvane=$(realpath "$1")
@@ -54,7 +55,9 @@ other=$cal_dir/airport-deicer-3.cal
 cp "$samples/route-7-plow.cal" "$cal"
 cp "$samples/airport-deicer-3.cal" "$other"
 touch -d '2009-07-03 14:05:09' "$cal" "$other"
-win() { winepath -w "$1" 2>/dev/null; }
+# A path as the Windows programs name it: drive Z: is the Unix root.
+# (winepath cuts paths at 260 characters.)
+win() { printf 'Z:%s\n' "${1//\//\\}"; }
 
 # The report as trelvane-report gives it, the Linux build's and the Windows
 # build's: the same bytes.
@@ -243,5 +246,31 @@ expect_view "$(expected_report "$unicode")" "the file named on the command line 
 grep -qF '"File: Маршрут 7.cal"' <<<"$(layout "Trelvane v2.0")" || fail "the label does not name the file"
 # Ctrl+Q ends the program as Done does.
 xdotool windowfocus --sync "$main" key ctrl+q
+finish
+
+# --- A file loaded from a directory too long for the Open dialog: the next
+# Load opens the dialog in the nearest directory above it that the dialog
+# can open, with "*.cal" in its name box. That one is made as long as the
+# dialog takes: with "\*.cal" it is 259 characters. No path that long is
+# typed into the dialog, which fails on one under Wine.
+long_dir=$cal_dir
+for part in 1 2 3; do long_dir+=/a-directory-name-long-enough-that-six-go-past-the-limit-$part; done
+fitting=$(win "$long_dir")
+long_dir+=/$(printf 'f%.0s' $(seq $((253 - ${#fitting} - 1))))
+fitting=$(win "$long_dir")
+[ "${#fitting}" -eq 253 ] || fail "the directory the dialog can open is ${#fitting} characters long, not 253"
+for part in 5 6; do long_dir+=/a-directory-name-long-enough-that-six-go-past-the-limit-$part; done
+mkdir -p "$long_dir"
+cp "$cal" "$long_dir/"
+start "$(win "$long_dir/route-7-plow.cal")"
+expect_view "$(expected_report "$long_dir/route-7-plow.cal")" "the file in the long directory was not loaded"
+xdotool windowfocus --sync "$main" key alt+l
+open_dialog=$(window '^Open$') || fail "Load brought up no Open dialog"
+shown=$(wine "$probe" file-dialog Open </dev/null 2>/dev/null | tr -d '\r')
+[ "$shown" = "$(printf 'directory %s\nname *.cal' "$fitting")" ] \
+  || { echo "$shown" >&2; fail "the Open dialog is not at the nearest directory it can open, with *.cal"; }
+xdotool windowfocus --sync "$open_dialog" key Escape
+wait_for window_gone '^Open$' || fail "Escape did not close the Open dialog"
+xdotool windowfocus --sync "$main" key alt+d
 finish
 echo "end to end, Windows: passed"

@@ -5,9 +5,12 @@
 //   win_probe drop TITLE FILE...   drops the files on the window
 //   win_probe pages QUEUE FILE     the number of pages the report's layout
 //                                  gives the lines of FILE (UTF-8) on QUEUE
+//   win_probe file-dialog TITLE    the directory a file dialog shows and the
+//                                  text of its name box, a line each
 
 #include <windows.h>
 
+#include <commdlg.h>
 #include <shlobj.h>
 
 #include <cstdio>
@@ -115,6 +118,38 @@ int Drop(const std::wstring& title, const std::vector<std::wstring>& files) {
                                                                                               : 1;
 }
 
+// What a file dialog of another process answers to a message that fills a
+// buffer: the buffer is made in that process, as the dialog writes into it.
+std::wstring AskFileDialog(HWND dialog, UINT message) {
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(dialog, &processId);
+  const HANDLE process =
+      ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (process == nullptr)
+    return {};
+  constexpr std::size_t Room = 32768;
+  std::wstring text(Room, L'\0');
+  void* remote = ::VirtualAllocEx(process, nullptr, Room * sizeof(wchar_t),
+                                  MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (remote != nullptr) {
+    ::SendMessageW(dialog, message, Room, reinterpret_cast<LPARAM>(remote));
+    ::ReadProcessMemory(process, remote, text.data(), Room * sizeof(wchar_t), nullptr);
+    ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  }
+  ::CloseHandle(process);
+  text.resize(text.find(L'\0'));
+  return text;
+}
+
+int FileDialog(const std::wstring& title) {
+  const HWND dialog = FindTopLevel(title);
+  if (dialog == nullptr)
+    return 1;
+  std::printf("directory %s\nname %s\n", Utf8Text(AskFileDialog(dialog, CDM_GETFOLDERPATH)).c_str(),
+              Utf8Text(AskFileDialog(dialog, CDM_GETSPEC)).c_str());
+  return 0;
+}
+
 // Lays the lines out on the queue's metrics, as the job does, and counts the
 // pages; nothing is printed.
 class PageCounter final : public PrintSurface {
@@ -175,8 +210,10 @@ int wmain(int argc, wchar_t** argv) {
     return Drop(arguments[1], std::vector<std::wstring>(arguments.begin() + 2, arguments.end()));
   if (arguments.size() == 3 && arguments[0] == L"pages")
     return Pages(arguments[1], Utf8Text(arguments[2]));
-  std::fprintf(
-      stderr,
-      "usage: win_probe layout TITLE | resize TITLE W H | drop TITLE FILE... | pages QUEUE FILE\n");
+  if (arguments.size() == 2 && arguments[0] == L"file-dialog")
+    return FileDialog(arguments[1]);
+  std::fprintf(stderr,
+               "usage: win_probe layout TITLE | resize TITLE W H | drop TITLE FILE... | "
+               "pages QUEUE FILE | file-dialog TITLE\n");
   return 2;
 }
