@@ -13,11 +13,12 @@
 ; Nothing is replaced or removed while a program of the install runs: the
 ; user is asked to close it (Retry / Cancel); a silent run stops with status 2
 ; and changes nothing. A file that cannot be written or removed stops the run
-; with status 2, never with success. An earlier install in another directory
-; is removed first; an older version over a newer one asks (silently: status
-; 2). The uninstaller removes only what the installer wrote, gives back a
-; default for .cal files that Trelvane took, and leaves the user's
-; remembered directory (HKCU\Software\Quenlow\Trelvane) alone.
+; with status 2, never with success. The earlier install, in this directory or
+; another, is removed first by its own uninstaller; an older version over a
+; newer one asks (silently: status 2). The uninstaller removes only what the
+; installer wrote, gives back a default for .cal files that Trelvane took,
+; and leaves the user's remembered directory (HKCU\Software\Quenlow\Trelvane)
+; alone.
 ;
 ; makensis -DVERSION=2.0.0 -DSTAGE=<the files> -DHELPER=<trelvane-setup-helper.exe>
 ;          -DOUTFILE=<setup.exe> trelvane.nsi
@@ -235,10 +236,11 @@ Section "-Prepare"
   Push $INSTDIR
   Call WaitUntilNotInUse
   ${If} $EarlierDir != ""
-  ${AndIf} $EarlierDir != $INSTDIR
   ${AndIf} ${FileExists} "$EarlierDir\*.*"
-    Push $EarlierDir
-    Call WaitUntilNotInUse
+    ${If} $EarlierDir != $INSTDIR
+      Push $EarlierDir
+      Call WaitUntilNotInUse
+    ${EndIf}
     Call RemoveEarlierInstall
   ${EndIf}
 SectionEnd
@@ -260,6 +262,9 @@ Section "Trelvane" SecProgram
 
   ; Registered once the files are there, so that a failure after this point
   ; leaves an install that can be removed.
+  ${GetTime} "" "L" $2 $3 $4 $5 $6 $7 $8
+  StrCpy $9 "$4$3$2"
+  ClearErrors
   WriteUninstaller "$INSTDIR\uninstall.exe"
   Call PathScope
   Pop $0
@@ -275,8 +280,7 @@ Section "Trelvane" SecProgram
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" $1'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" $1 /S'
-  ${GetTime} "" "L" $2 $3 $4 $5 $6 $7 $8
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallDate" "$4$3$2"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallDate" "$9"
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   SectionGetSize ${SecProgram} $2
@@ -317,8 +321,9 @@ Section "Open .cal files with Trelvane" SecAssociation
     ${EndIf}
   ${EndIf}
   ${If} $1 == "free"
-    ClearErrors
     ReadRegStr $2 SHCTX "${CLASSES_KEY}\.cal" ""
+    ; (Reading a value that is not there sets the error flag.)
+    ClearErrors
     ${If} $2 != ""
     ${AndIf} $2 != "${PROGID}"
       WriteRegStr SHCTX "${UNINSTALL_KEY}" "ReplacedCalDefault" "$2"
@@ -354,10 +359,14 @@ Section "-Finish"
   ${EndIf}
 SectionEnd
 
-; The earlier install in another directory, removed by its own uninstaller,
-; run in place so that its status tells.
+; The earlier install, removed by its own uninstaller before anything is
+; written, so that none of its files stays behind, wherever it is; run in
+; place, so that its status tells.
 Function RemoveEarlierInstall
   ${IfNot} ${FileExists} "$EarlierDir\uninstall.exe"
+    ${If} $EarlierDir == $INSTDIR
+      Return
+    ${EndIf}
     !insertmacro Fail "Trelvane $EarlierVersion is installed in $EarlierDir without its uninstaller. \
       Install into $EarlierDir, or remove that copy first."
   ${EndIf}
