@@ -3,7 +3,8 @@
 # Policy or Intune runs it (msiexec /qn): an older MSI built here installs,
 # the build's MSI upgrades it (the older product and its files go), a
 # calibration file opened through its type starts Trelvane, and the
-# uninstall leaves nothing but the user's remembered directory.
+# uninstall leaves nothing but the user's remembered directory. Another
+# program's .cal default stays through an install and an uninstall.
 #   msi_test_win.sh MSI NATIVE_REPORT SAMPLES_DIR STAGE_DIR
 set -euo pipefail
 msi=$(realpath "$1")
@@ -113,4 +114,17 @@ for key in 'HKCR\.cal' "$prog_id" "$app_paths\\trelvane.exe" "$app_paths\\trelva
 done
 [ "$(query "$user_key" /v 'Calibration Directory')" = "$remembered" ] \
   || fail "the uninstall took the user's remembered directory"
+
+# --- Another program's .cal default stays, through install and uninstall;
+# Trelvane only joins its Open With list.
+wine reg add 'HKLM\Software\Classes\.cal' /ve /d Other.CalFile /f </dev/null >/dev/null 2>&1
+wine reg add 'HKLM\Software\Classes\Other.CalFile\shell\open\command' /ve /d 'other.exe "%1"' /f \
+  </dev/null >/dev/null 2>&1
+foreign=$(query 'HKCR\.cal' /s)
+msiexec /i "$msi" /qn || fail "the MSI did not install beside another program's .cal"
+grep -qF 'REG_SZ    Other.CalFile' <<<"$(query 'HKCR\.cal' /ve)" || fail "the MSI took another program's .cal"
+grep -qF '    Trelvane.CalibrationFile    ' <<<"$(query 'HKCR\.cal\OpenWithProgids')" \
+  || fail "the MSI did not join .cal's OpenWithProgids"
+msiexec /x "$msi" /qn || fail "the MSI did not uninstall"
+[ "$(query 'HKCR\.cal' /s)" = "$foreign" ] || fail "the uninstall changed the other program's .cal"
 echo "MSI, Windows: passed"
