@@ -266,13 +266,8 @@ Section "Trelvane" SecProgram
   StrCpy $9 "$4$3$2"
   ClearErrors
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  Call PathScope
-  Pop $0
-  ${If} $0 == "machine"
-    StrCpy $1 "/AllUsers"
-  ${Else}
-    StrCpy $1 "/CurrentUser"
-  ${EndIf}
+  Call ModeSwitch
+  Pop $1
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -370,11 +365,8 @@ Function RemoveEarlierInstall
     !insertmacro Fail "Trelvane $EarlierVersion is installed in $EarlierDir without its uninstaller. \
       Install into $EarlierDir, or remove that copy first."
   ${EndIf}
-  ${If} $MultiUser.InstallMode == "AllUsers"
-    StrCpy $1 "/AllUsers"
-  ${Else}
-    StrCpy $1 "/CurrentUser"
-  ${EndIf}
+  Call ModeSwitch
+  Pop $1
   ClearErrors
   ExecWait '"$EarlierDir\uninstall.exe" /S $1 _?=$EarlierDir' $0
   ${If} ${Errors}
@@ -387,6 +379,15 @@ Function RemoveEarlierInstall
     !insertmacro Fail "$EarlierDir\uninstall.exe could not be removed."
   ${EndIf}
   RMDir "$EarlierDir"
+FunctionEnd
+
+; The uninstaller's switch for the install mode of this install.
+Function ModeSwitch
+  ${If} $MultiUser.InstallMode == "AllUsers"
+    Push "/AllUsers"
+  ${Else}
+    Push "/CurrentUser"
+  ${EndIf}
 FunctionEnd
 
 ; The components: as the earlier install of this scope chose them, or on by
