@@ -5,8 +5,9 @@
 #            runs every one, the static checks (make lint), the Windows build's tests
 #            under Wine, then installs, runs and removes the Debian package
 # make package  builds the Debian package, build/package/trelvane_<version>_<arch>.deb
-# make windows  cross-builds the Windows programs with mingw-w64, and their installer
-#               and portable zip: build/windows/trelvane-<version>-setup.exe and -windows-x64.zip
+# make windows  cross-builds the Windows programs with mingw-w64, and their installers
+#               and portable zip: build/windows/trelvane-<version>-setup.exe, -x64.msi
+#               and -windows-x64.zip
 .PHONY: all deps build asan run check test lint package windows bench fuzz clean
 
 all: build

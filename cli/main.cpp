@@ -6,10 +6,12 @@
 #include "cli/output_modes.h"
 #include "cli/program_output.h"
 #include "cli/standard_streams.h"
+#include "options/install_in_use.h"
 #include "options/program_arguments.h"
 #include "options/program_start.h"
 
 int main(int argc, char** argv) {
+  MarkInstallInUse();
   SetUpStandardStreams();
   CommandLine command;
   if (const std::optional<int> status =

@@ -23,18 +23,21 @@ test_packages=(
   poppler-utils imagemagick
   # trelvane-report's CSV as a spreadsheet and a database read it
   libreoffice-calc-nogui sqlite3
-  # the Windows build, its installer, and Wine to run its tests
-  g++-mingw-w64-x86-64-posix googletest nsis wine wine64
+  # the Windows build, its installers, and Wine to run their tests; msitools
+  # reads the MSI's tables back
+  g++-mingw-w64-x86-64-posix googletest nsis wixl wixl-data msitools python3 wine wine64
   # the Debian package and the checks of the package and its installed files
   dpkg-dev file desktop-file-utils appstream lintian
   # the calibration file type as a desktop finds it, the shell completion as bash loads it
   shared-mime-info xdg-utils libfile-mimeinfo-perl bash-completion
 )
 
-# Cross-building the Windows programs and their installer; Wine runs what
-# the build runs.
+# Cross-building the Windows programs and their installers (NSIS for the exe,
+# wixl for the MSI, Python for the uninstaller's version resource); Wine runs
+# what the build runs.
 windows_packages=(
-  cmake ninja-build make g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev nsis wine wine64
+  cmake ninja-build make g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev nsis wixl wixl-data
+  msitools python3 wine wine64
 )
 
 # "run" and "windows" leave out the tests' packages; bench and fuzz add those

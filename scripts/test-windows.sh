@@ -13,9 +13,10 @@ scripts/timed.sh windows-build cmake --build --preset mingw
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/trelvane-wine.XXXXXX")
 export WINEPREFIX
 export WINEDEBUG=-all
-# No .NET or HTML engine to install; a crash ends the program with an error
-# instead of starting the debugger, which would report success.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+# No .NET or HTML engine to install; no menu entries or icons under the
+# user's home for an installer's Start-menu entries; a crash ends the program
+# with an error instead of starting the debugger, which would report success.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
 
 stop_wine() {
   wineserver -k 2>/dev/null || true

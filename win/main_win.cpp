@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/standard_error_text.h"
+#include "options/install_in_use.h"
 #include "options/program_arguments.h"
 #include "report/wide_text_win.h"
 #include "win/dialogs_win.h"
@@ -32,6 +33,7 @@ std::string FullPath(const std::string& name) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  MarkInstallInUse();
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   ::InitCommonControlsEx(&controls);
   // The common dialogs and the accessibility service want the thread's COM.

@@ -7,6 +7,9 @@
 //                                  gives the lines of FILE (UTF-8) on QUEUE
 //   win_probe file-dialog TITLE    the directory a file dialog shows and the
 //                                  text of its name box, a line each
+//   win_probe resources PROGRAM    the version strings of a program file, a
+//                                  line each, whether it has an icon, and
+//                                  its manifest
 
 #include <windows.h>
 
@@ -198,6 +201,35 @@ int Pages(const std::wstring& queue, const std::string& file) {
   return 0;
 }
 
+int Resources(const std::wstring& path) {
+  DWORD unused = 0;
+  std::vector<BYTE> version(::GetFileVersionInfoSizeW(path.c_str(), &unused));
+  if (version.empty() ||
+      !::GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(version.size()), version.data()))
+    return 1;
+  for (const wchar_t* key :
+       {L"FileDescription", L"FileVersion", L"ProductVersion", L"OriginalFilename"}) {
+    const std::wstring query = std::wstring(L"\\StringFileInfo\\040904B0\\") + key;
+    void* value = nullptr;
+    UINT length = 0;
+    if (::VerQueryValueW(version.data(), query.c_str(), &value, &length) && length > 0)
+      std::printf("%ls: %s\n", key, Utf8Text(static_cast<const wchar_t*>(value)).c_str());
+  }
+  const HMODULE module = ::LoadLibraryExW(
+      path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr)
+    return 1;
+  std::printf("icon: %s\n", ::FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON) != nullptr
+                                ? "yes"
+                                : "no");
+  if (const HRSRC manifest = ::FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
+    const auto* text = static_cast<const char*>(::LockResource(::LoadResource(module, manifest)));
+    std::printf("%.*s\n", static_cast<int>(::SizeofResource(module, manifest)), text);
+  }
+  ::FreeLibrary(module);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -212,8 +244,11 @@ int wmain(int argc, wchar_t** argv) {
     return Pages(arguments[1], Utf8Text(arguments[2]));
   if (arguments.size() == 2 && arguments[0] == L"file-dialog")
     return FileDialog(arguments[1]);
+  if (arguments.size() == 2 && arguments[0] == L"resources")
+    return Resources(arguments[1]);
   std::fprintf(stderr,
                "usage: win_probe layout TITLE | resize TITLE W H | drop TITLE FILE... | "
-               "pages QUEUE FILE | file-dialog TITLE\n");
+               "pages QUEUE FILE | file-dialog TITLE | resources PROGRAM
+");
   return 2;
 }

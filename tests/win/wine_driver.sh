@@ -3,10 +3,12 @@
 
 # Makes a Wine prefix of its own in DIR, its server kept running so that the
 # programs the test starts share it, and exports the quiet settings: no
-# .NET or HTML engine to install, and a crash ends a program with an error
-# rather than in a debugger that reports success.
+# .NET or HTML engine to install, no menu entries or icons written under
+# the user's home for the Start-menu entries that installers make, and a
+# crash ends a program with an error rather than in a debugger that reports
+# success.
 start_wine_prefix() {
-  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >/dev/null 2>&1
   wine cmd /c exit </dev/null >/dev/null 2>&1
