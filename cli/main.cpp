@@ -12,9 +12,8 @@
 int main(int argc, char** argv) {
   SetUpStandardStreams();
   CommandLine command;
-  if (const std::optional<int> status =
-          ReadCommandLine(ProgramName, ParseCommandLine, ProgramArguments(argc, argv), UsageText,
-                          TRELVANE_VERSION, command))
+  if (const std::optional<int> status = ReadCommandLine(
+          ProgramName, ParseCommandLine, ProgramArguments(argc, argv), UsageText, command))
     return *status;
   switch (command.Action) {
     case Mode::Report:
