@@ -61,8 +61,8 @@ struct CommandDescription {
 
 struct FontDescription {
   const char* Face = nullptr;
-  // The character height; the same in points where a front-end asks for it
-  // in points, 0 when it is not a whole number of them.
+  // The character height in pixels, and the same height in points where a
+  // front-end asks for the font in points (0: it asks in pixels).
   int PixelHeight = 0;
   int Points = 0;
   bool Italic = false;
@@ -75,8 +75,7 @@ struct Colour {
 };
 
 // The font of the windows and of their controls that set none of their own.
-inline constexpr FontDescription FormFontDescription{
-    .Face = "MS Sans Serif", .PixelHeight = 11, .Points = 8};
+inline constexpr FontDescription FormFontDescription{.Face = "MS Sans Serif", .PixelHeight = 11};
 
 // Copy, wherever a window offers it in a menu of its own.
 inline constexpr CommandDescription CopyCommandDescription{

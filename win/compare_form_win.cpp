@@ -227,7 +227,8 @@ LRESULT TCompareForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         return CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
       if (header->code == LVN_KEYDOWN) {
         const auto* key = reinterpret_cast<NMLVKEYDOWN*>(lParam);
-        if (key->wVKey == 'C' && (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
+        if (key->wVKey == CopyCommandDescription.Key.Letter &&
+            (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
           CopySelectedRows();
       }
       return 0;

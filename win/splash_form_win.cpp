@@ -1,7 +1,5 @@
 #include "win/splash_form_win.h"
 
-#include <string>
-
 #include "desktop/splash_window_description.h"
 #include "report/wide_text_win.h"
 #include "win/described_controls_win.h"
@@ -31,10 +29,11 @@ struct SplashResources {
   ScopedBitmap Picture;
 };
 
-// A centred label with its text.
+// A centred label with its caption, or with the text given.
 HWND CreateCentredLabel(HWND parent, int id, const ControlDescription& label,
-                        const std::string& text) {
-  return CreateLabel(parent, id, ScaledRect(label.Rect), WideText(text).c_str(), SS_CENTER);
+                        const char* text = nullptr) {
+  return CreateLabel(parent, id, ScaledRect(label.Rect),
+                     WideText(text != nullptr ? text : label.Caption).c_str(), SS_CENTER);
 }
 
 void CreateControls(TSplashForm& form, const SplashResources& resources) {
@@ -44,11 +43,11 @@ void CreateControls(TSplashForm& form, const SplashResources& resources) {
   const RECT image = ScaledRect(Splash::Image1.Rect);
   form.Image1 =
       CreatePicture(form.TopPanel, Image1Id, image.left, image.top, resources.Picture.Get());
-  form.Label4 = CreateCentredLabel(form.Panel1, Label4Id, Splash::Label4, Splash::Label4.Caption);
-  form.Label1 = CreateCentredLabel(form.Panel1, Label1Id, Splash::Label1, Splash::Label1.Caption);
+  form.Label4 = CreateCentredLabel(form.Panel1, Label4Id, Splash::Label4);
+  form.Label1 = CreateCentredLabel(form.Panel1, Label1Id, Splash::Label1);
   for (const HWND title : {form.Label4, form.Label1})
     ::SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(resources.TitleFont.Get()), FALSE);
-  form.Label2 = CreateCentredLabel(form.Panel1, Label2Id, Splash::Label2, Splash::Label2.Caption);
+  form.Label2 = CreateCentredLabel(form.Panel1, Label2Id, Splash::Label2);
   form.Label3 = CreateCentredLabel(form.Panel1, Label3Id, Splash::Label3, Splash::Notice);
   form.ButtonPanel =
       CreatePanel(form.Panel1, ButtonPanelId, ScaledRect(Splash::ButtonPanel.Rect), {});
