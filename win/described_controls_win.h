@@ -16,7 +16,7 @@ RECT ScaledRect(const ControlRect& rect);
 ACCEL AcceleratorOf(KeyStroke key, WORD command);
 
 // A menu entry's text: the caption, and the key after a tab when it has one.
-std::wstring MenuText(const char* caption, KeyStroke key = {});
+std::wstring MenuText(const char* caption, KeyStroke key);
 
 COLORREF ColourRefOf(Colour colour);
 
