@@ -19,12 +19,32 @@
 namespace {
 
 TEST_F(MainWindowBehaviourTest, StartUpShowsTheSplashFirstThenTheTitleAndReadsTheDirectory) {
-  Behaviour.FormCreate();
-  EXPECT_EQ(View.Log, (std::vector<std::string>{"splash", "title Trelvane v2.0"}));
-  // The first run: the program's own directory, stored as the default.
   const std::string programDirectory = DirectoryOfPath(View.Program);
-  EXPECT_EQ(SystemParameters.CalibrationDirectory, programDirectory);
-  EXPECT_EQ(Stored(), programDirectory);
+  const struct {
+    const char* What;
+    std::optional<std::string> Remembered;
+    std::string Directory;  // offered by the next Load, and stored
+  } cases[] = {
+      // The program's own directory, stored as the default.
+      {"the first run", std::nullopt, programDirectory},
+      {"a remembered directory", "/srv/calibration/", "/srv/calibration/"},
+      {"the root directory", "/", "/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Settings.Keys.clear();
+    if (c.Remembered)
+      Settings.Keys["\\Software\\Quenlow\\Trelvane\\directories"]["Calibration Directory"] = {
+          ValueType::String, *c.Remembered};
+    View.Log.clear();
+    Behaviour.FormCreate();
+    EXPECT_EQ(View.Log, (std::vector<std::string>{"splash", "title Trelvane v2.0"}));
+    EXPECT_EQ(SystemParameters.CalibrationDirectory, c.Directory);
+    EXPECT_EQ(Stored(), c.Directory);
+    View.Answers = {std::nullopt};
+    Behaviour.LoadButtonClick();
+    EXPECT_EQ(View.DialogDirectories.back(), c.Directory);
+  }
 }
 
 TEST_F(MainWindowBehaviourTest, AStartUpErrorIsShownAndTheDirectoryStaysEmpty) {
