@@ -13,42 +13,30 @@
 #include <algorithm>
 
 #include "app/comparison_model.h"
-#include "report/display_text.h"
-#include "report/path_text.h"
+#include "app/described_controls.h"
+#include "desktop/compare_window_description.h"
+#include "desktop/comparison_text.h"
 
-namespace {
-
-QString ShownName(const std::string& path) {
-  return QString::fromStdString(NativeTextAsShown(FileNameOfPath(path)));
-}
-
-QString TitleOf(const QString& thisName, const QString& otherName, std::size_t differences) {
-  return QStringLiteral("Compare: %1 \u2013 %2 (%3 %4)")
-      .arg(thisName, otherName, QString::number(differences),
-           differences == 1 ? QStringLiteral("difference") : QStringLiteral("differences"));
-}
-
-}  // namespace
+namespace Compare = CompareWindowDescription;
 
 TCompareForm::TCompareForm(QWidget* owner, const std::string& thisPath,
                            const std::string& otherPath, std::vector<ComparedField> fields)
     : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("CompareForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  const QString thisName = ShownName(thisPath);
-  const QString otherName = ShownName(otherPath);
-  Fields = new ComparisonModel(std::move(fields), thisName, otherName, this);
+  Fields = new ComparisonModel(std::move(fields), TextOf(ComparedFileName(thisPath)),
+                               TextOf(ComparedFileName(otherPath)), this);
   ShownFields = new DifferencesFilter(Fields, this);
-  setWindowTitle(TitleOf(thisName, otherName, Fields->DifferenceCount()));
-  resize(760, 520);
+  setWindowTitle(TextOf(ComparisonTitle(thisPath, otherPath, Fields->DifferenceCount())));
+  resize(SizeOf(Compare::InitialSize));
 
-  DifferencesOnlyCheckbox = new QCheckBox(tr("Differences only"), this);
-  DifferencesOnlyCheckbox->setObjectName(QStringLiteral("DifferencesOnlyCheckbox"));
+  DifferencesOnlyCheckbox = new QCheckBox(TextOf(Compare::DifferencesOnlyCheckbox.Caption), this);
+  DifferencesOnlyCheckbox->setObjectName(TextOf(Compare::DifferencesOnlyCheckbox.Name));
   DifferencesOnlyCheckbox->setChecked(true);
   ShownFields->SetDifferencesOnly(true);
 
   FieldTable = new QTableView(this);
-  FieldTable->setObjectName(QStringLiteral("FieldTable"));
+  FieldTable->setObjectName(TextOf(Compare::FieldTable.Name));
   FieldTable->setModel(ShownFields);
   FieldTable->verticalHeader()->hide();
   // Rows as high as a line of text: the style's default wastes half the window.
@@ -62,15 +50,16 @@ TCompareForm::TCompareForm(QWidget* owner, const std::string& thisPath,
   header->setSectionResizeMode(ComparisonModel::ThisColumn, QHeaderView::Stretch);
   header->setSectionResizeMode(ComparisonModel::OtherColumn, QHeaderView::Stretch);
 
-  CopyAction = new QAction(tr("&Copy"), this);
-  // Shown in the menu; the key itself is taken from the table, which would
-  // copy the current cell alone.
+  CopyAction = new QAction(TextOf(CopyCommandDescription.Caption), this);
+  CopyAction->setObjectName(TextOf(CopyCommandDescription.Name));
+  // The platform's keys for Copy, Ctrl+C first. Shown in the menu; the key
+  // itself is taken from the table, which would copy the current cell alone.
   CopyAction->setShortcut(QKeySequence::Copy);
   CopyAction->setShortcutContext(Qt::WidgetShortcut);
   FieldTable->addAction(CopyAction);
   FieldTable->installEventFilter(this);
   FieldTable->setContextMenuPolicy(Qt::ActionsContextMenu);
-  connect(CopyAction, &QAction::triggered, this, &TCompareForm::CopyActionExecute);
+  connect(CopyAction, &QAction::triggered, this, &TCompareForm::CopySelectedRows);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(DifferencesOnlyCheckbox);
@@ -82,33 +71,24 @@ TCompareForm::TCompareForm(QWidget* owner, const std::string& thisPath,
   connect(closing, &QShortcut::activated, this, &QWidget::close);
 }
 
-QString TCompareForm::SelectedRowsText() const {
-  QList<int> rows;
-  for (const QModelIndex& index : FieldTable->selectionModel()->selectedRows())
-    rows.append(index.row());
-  std::sort(rows.begin(), rows.end());
-  QString text;
-  for (const int row : rows) {
-    QStringList cells;
-    for (int column = ComparisonModel::SectionColumn; column <= ComparisonModel::OtherColumn;
-         ++column)
-      cells.append(ShownFields->index(row, column).data().toString());
-    text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-  }
-  return text;
-}
-
 bool TCompareForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FieldTable && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    CopyActionExecute();
+    CopySelectedRows();
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void TCompareForm::CopyActionExecute() {
-  const QString text = SelectedRowsText();
-  if (!text.isEmpty())
-    QApplication::clipboard()->setText(text);
+void TCompareForm::CopySelectedRows() {
+  QList<int> rows;
+  for (const QModelIndex& index : FieldTable->selectionModel()->selectedRows())
+    rows.append(ShownFields->mapToSource(index).row());
+  // In the table's order, whatever the order of selecting.
+  std::sort(rows.begin(), rows.end());
+  std::vector<ComparisonCells> cells;
+  for (const int row : rows)
+    cells.push_back(CellsOf(Fields->Field(row)));
+  if (!cells.empty())
+    QApplication::clipboard()->setText(TextOf(RowsText(cells)));
 }

@@ -31,18 +31,15 @@ class TCompareForm : public QWidget {
   QCheckBox* DifferencesOnlyCheckbox;
   // The rows of a ComparisonModel, through the filter of the check box.
   QTableView* FieldTable;
-  // Copies the selected rows (Ctrl+C, and in the table's context menu).
+  // Copies the selected rows as shown, without the mark, as RowsText gives
+  // them (Ctrl+C, and in the table's context menu).
   QAction* CopyAction;
-
-  // The selected rows as shown, without the mark, as tab-separated text: a
-  // line each, in the table's order, each ending in "\n".
-  QString SelectedRowsText() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CopyActionExecute();
+  void CopySelectedRows();
 
   ComparisonModel* Fields;
   DifferencesFilter* ShownFields;

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "app/described_controls.h"
 #include "desktop/comparison_text.h"
 
 ComparisonModel::ComparisonModel(std::vector<ComparedField> fields, QString thisName,
@@ -20,7 +21,7 @@ int ComparisonModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ComparisonModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : ColumnCount;
+  return parent.isValid() ? 0 : CompareWindowDescription::ColumnCount;
 }
 
 QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
@@ -30,9 +31,8 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: {
       if (index.column() == MarkColumn)
-        return differs ? QStringLiteral("\u2260") : QString();
-      // The cells as every front-end shows them.
-      const ComparisonCells cells = CellsOf(Fields[static_cast<std::size_t>(index.row())]);
+        return differs ? TextOf(DifferenceMark) : QString();
+      const ComparisonCells cells = CellsOf(Field(index.row()));
       return QString::fromStdString(cells[static_cast<std::size_t>(index.column() - 1)]);
     }
     case Qt::FontRole:
@@ -42,11 +42,12 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
         return font;
       }
       return {};
-    // Dark text on a light mark colour, readable in any colour scheme.
     case Qt::BackgroundRole:
-      return differs ? QVariant(QBrush(QColor(255, 229, 153))) : QVariant();
+      return differs ? QVariant(QBrush(ColourOf(CompareWindowDescription::MarkColour)))
+                     : QVariant();
     case Qt::ForegroundRole:
-      return differs ? QVariant(QBrush(Qt::black)) : QVariant();
+      return differs ? QVariant(QBrush(ColourOf(CompareWindowDescription::MarkTextColour)))
+                     : QVariant();
     default:
       return {};
   }
@@ -55,24 +56,21 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
 QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
     return QAbstractTableModel::headerData(section, orientation, role);
-  switch (section) {
-    case SectionColumn:
-      return tr("Section");
-    case SlotColumn:
-      return tr("Slot");
-    case LabelColumn:
-      return tr("Label");
-    case ThisColumn:
-      return ThisName;
-    case OtherColumn:
-      return OtherName;
-    default:
-      return QString();
-  }
+  if (section == ThisColumn)
+    return ThisName;
+  if (section == OtherColumn)
+    return OtherName;
+  if (section >= 0 && section < ThisColumn)
+    return TextOf(CompareWindowDescription::ColumnHeadings[static_cast<std::size_t>(section)]);
+  return QString();
 }
 
 bool ComparisonModel::Differs(int row) const {
-  return Fields[static_cast<std::size_t>(row)].Differs();
+  return Field(row).Differs();
+}
+
+const ComparedField& ComparisonModel::Field(int row) const {
+  return Fields[static_cast<std::size_t>(row)];
 }
 
 std::size_t ComparisonModel::DifferenceCount() const {

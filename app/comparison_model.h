@@ -6,18 +6,18 @@
 
 #include <vector>
 
+#include "desktop/compare_window_description.h"
 #include "report/field_comparison.h"
 
-// Every field of two reports side by side, a row each in the report's order:
-// the mark "≠" where the values differ, section, slot (material entries
-// only), label, this file's value text and the other's as the report shows
-// them. The rows that differ are bold on a light mark colour.
+// Every field of two reports side by side, a row each in the report's order,
+// in the Compare window's columns: the difference mark where the values
+// differ, then the cells as every front-end shows them. The rows that
+// differ are bold on the mark colour.
 class ComparisonModel final : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { MarkColumn, SectionColumn, SlotColumn, LabelColumn, ThisColumn, OtherColumn };
-  static constexpr int ColumnCount = OtherColumn + 1;
+  using enum CompareWindowDescription::Column;
 
   // The two value columns are headed with the files' names.
   ComparisonModel(std::vector<ComparedField> fields, QString thisName, QString otherName,
@@ -31,6 +31,7 @@ class ComparisonModel final : public QAbstractTableModel {
 
   bool Differs(int row) const;
   std::size_t DifferenceCount() const;
+  const ComparedField& Field(int row) const;
 
  private:
   std::vector<ComparedField> Fields;

@@ -2,11 +2,12 @@
 
 #include <QStringList>
 
+#include "app/described_controls.h"
+
 QFont FormFont() {
+  const QString face = TextOf(FormFontDescription.Face);
   // Otherwise fontconfig's default sans face stands in, which is wider.
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+  QFont::insertSubstitutions(face,
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  return font;
+  return FontOf(FormFontDescription);
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/font_warm_up.h"
-#include "app/program_options.h"
 #include "app/trelvane_application.h"
 #include "app/trelvane_form.h"
+#include "options/program_options.h"
 #include "options/program_start.h"
 
 namespace {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   ProgramOptions options;
   if (const std::optional<int> status = ReadCommandLine(
           ProgramName, ParseProgramOptions, std::vector<std::string>(argv + 1, argv + argc),
-          ProgramUsageText, TRELVANE_VERSION, options))
+          ProgramUsageText, options))
     return *status;
 
   // Qt sees its own options only: a file name can never be taken for one.
@@ -43,11 +43,8 @@ int main(int argc, char** argv) {
   TrelvaneApplication application(qtArgc, qtArgv.data());
   fonts.reset();
   TTrelvaneForm form;
-  TrelvaneForm = &form;
   form.show();
   if (options.File)
     form.OpenFile(FullPath(*options.File));
-  const int status = application.exec();
-  TrelvaneForm = nullptr;
-  return status;
+  return application.exec();
 }

@@ -9,39 +9,25 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/described_controls.h"
 #include "app/form_font.h"
-#include "desktop/splash_notice.h"
+#include "desktop/splash_window_description.h"
 #include "qtsupport/transparent_picture.h"
+
+namespace Splash = SplashWindowDescription;
 
 namespace {
 
-QFont TitleFont() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(35);
-  font.setItalic(true);
-  return font;
-}
-
-QFrame* NewPanel(QWidget* parent, const char* name, QRect geometry) {
+QFrame* NewPanel(QWidget* parent, const ControlDescription& control) {
   auto* panel = new QFrame(parent);
-  panel->setObjectName(QLatin1String(name));
-  panel->setGeometry(geometry);
+  panel->setObjectName(TextOf(control.Name));
+  panel->setGeometry(RectOf(control.Rect));
   return panel;
 }
 
-// Labels paint their own rectangle in the panel's colour before their text.
-QLabel* NewLabel(QWidget* parent, const char* name, QRect geometry, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label->setAutoFillBackground(true);
-  return label;
-}
-
 QString CopyrightNotice(const QFont& font) {
-  return QString::fromUtf8(QFontMetrics(font).inFont(QChar(0x00A9)) ? SplashNotice
-                                                                    : SplashNoticeWithoutSign);
+  return TextOf(QFontMetrics(font).inFont(QChar(0x00A9)) ? Splash::Notice
+                                                         : Splash::NoticeWithoutSign);
 }
 
 }  // namespace
@@ -52,36 +38,33 @@ TSplashForm::TSplashForm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHi
 
   setObjectName(QStringLiteral("SplashForm"));
   setFont(FormFont());
-  setFixedSize(340, 345);
+  setFixedSize(SizeOf(Splash::ClientSize));
 
-  // A raised outer and a raised inner bevel, one pixel each.
-  Panel1 = NewPanel(this, "Panel1", QRect(0, 0, 340, 345));
+  Panel1 = NewPanel(this, Splash::Panel1);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setLineWidth(2);
 
-  TopPanel = NewPanel(Panel1, "TopPanel", QRect(2, 2, 336, 191));
+  TopPanel = NewPanel(Panel1, Splash::TopPanel);
 
-  Label1 = NewLabel(Panel1, "Label1", QRect(2, 228, 336, 40), QStringLiteral("Trelvane"));
-  Label1->setFont(TitleFont());
-  Label2 = NewLabel(Panel1, "Label2", QRect(2, 272, 336, 13), QStringLiteral("v2.0"));
-  Label3 = NewLabel(Panel1, "Label3", QRect(2, 288, 336, 13), QString());
-  Label3->setText(QString::fromUtf8(SplashNotice));
+  Label1 = MakeCentredLabel(Panel1, Splash::Label1);
+  Label1->setFont(FontOf(Splash::TitleFont));
+  Label2 = MakeCentredLabel(Panel1, Splash::Label2);
+  Label3 = MakeCentredLabel(Panel1, Splash::Label3);
+  Label3->setText(TextOf(Splash::Notice));
   Label3->installEventFilter(this);
 
-  ButtonPanel = NewPanel(Panel1, "ButtonPanel", QRect(2, 302, 336, 41));
-  OKButton = new QPushButton(QStringLiteral("OK"), ButtonPanel);
-  OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setGeometry(132, 8, 75, 25);
+  ButtonPanel = NewPanel(Panel1, Splash::ButtonPanel);
+  OKButton = MakeButton(ButtonPanel, Splash::OKButton);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-  Label4 = NewLabel(Panel1, "Label4", QRect(2, 192, 336, 40), QStringLiteral("Dezezuvo"));
-  Label4->setFont(TitleFont());
+  Label4 = MakeCentredLabel(Panel1, Splash::Label4);
+  Label4->setFont(FontOf(Splash::TitleFont));
 
   Image1 = new QLabel(TopPanel);
-  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setObjectName(TextOf(Splash::Image1.Name));
   Image1->setPixmap(TransparentPicture(QStringLiteral(":/app/spreader_truck.bmp")));
-  Image1->move(24, 0);
+  Image1->move(RectOf(Splash::Image1.Rect).topLeft());
   Image1->adjustSize();
 
   OKButton->setFocus();
@@ -108,7 +91,7 @@ void TSplashForm::closeEvent(QCloseEvent* event) {
 
 void ShowSplash() {
   TSplashForm form;
-  form.setWindowTitle(QStringLiteral("Dezezuvo Trelvane"));
+  form.setWindowTitle(TextOf(Splash::Title));
   if (const QScreen* screen = form.screen()) {
     QRect frame = form.frameGeometry();
     frame.moveCenter(screen->geometry().center());

@@ -28,7 +28,7 @@ namespace {
 
 void ShowErrorOf(const std::exception& error) {
   // Messages are 8-bit text; paths in them are in the file-name encoding.
-  ShowStandardErrorBox(QString::fromStdString(NativeTextAsShown(error.what())));
+  ShowStandardErrorBox(QString::fromStdString(StandardErrorText(NativeTextAsShown(error.what()))));
 }
 
 }  // namespace
@@ -43,14 +43,10 @@ bool TrelvaneApplication::notify(QObject* receiver, QEvent* event) {
   }
 }
 
-QString StandardErrorText(const QString& message) {
-  return QString::fromStdString(::StandardErrorText(message.toStdString()));
-}
-
-void ShowStandardErrorBox(const QString& message) {
+void ShowStandardErrorBox(const QString& text) {
   // The title is the application's, which Qt takes from the executable's name.
-  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                  StandardErrorText(message), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
+                  QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);  // messages name files, which are no markup
   box.exec();
 }

@@ -14,10 +14,6 @@ class TrelvaneApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The message as the standard error box shows it: a full stop is appended when
-// the last character sorts after ".".
-QString StandardErrorText(const QString& message);
-
-// Shows the standard error box: the message, the application's title, an
-// error icon and one OK button. Waits until it is closed.
-void ShowStandardErrorBox(const QString& message);
+// Shows the standard error box: the text, under the application's title,
+// an error icon and one OK button. Waits until it is closed.
+void ShowStandardErrorBox(const QString& text);

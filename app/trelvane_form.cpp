@@ -24,27 +24,22 @@
 #include <utility>
 
 #include "app/compare_form.h"
+#include "app/described_controls.h"
 #include "app/form_font.h"
 #include "app/memo_line_list.h"
 #include "app/report_memo.h"
 #include "app/save_pdf_command.h"
 #include "app/splash_form.h"
 #include "app/trelvane_application.h"
+#include "desktop/main_window_description.h"
 #include "desktop/main_window_view.h"
 #include "printing/print_command.h"
 #include "qtsupport/u32_text.h"
 #include "settings/settings_store.h"
 
-TTrelvaneForm* TrelvaneForm = nullptr;
+namespace MainWindow = MainWindowDescription;
 
 namespace {
-
-// The client area that gives the window its 600 by 400 outer size with a
-// standard frame; the controls are laid out for it.
-constexpr QSize InitialClientSize(592, 373);
-constexpr int BottomPanelHeight = 41;
-constexpr int MainPanelBorder = 5;
-constexpr int DoneButtonRightDistance = 5;
 
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -72,13 +67,6 @@ void ShowMessageBox(QMessageBox::Icon icon, const std::string& caption, const st
                   QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.exec();
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name, QRect geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setGeometry(geometry);
-  return button;
 }
 
 }  // namespace
@@ -125,9 +113,9 @@ class TTrelvaneForm::FormView final : public MainWindowView {
   void ShowWarningBox(const std::string& caption, const std::string& text) override {
     ShowMessageBox(QMessageBox::Warning, caption, text);
   }
-  void PrintReport(const std::vector<std::u32string>& lines,
+  void PrintReport(PrintCommandFlow& flow, const std::vector<std::u32string>& lines,
                    const std::string& calibrationPath) override {
-    ::PrintReport(lines, calibrationPath);
+    ::PrintReport(flow, lines, calibrationPath);
   }
   void ShowComparison(const std::string& thisPath, const std::string& otherPath,
                       std::vector<ComparedField> fields) override {
@@ -149,8 +137,9 @@ TTrelvaneForm::TTrelvaneForm(FileChooser chooseFile)
   Behaviour.FormCreate();
   CreateControls();
   // The view's face is loaded once the splash is up: finding a face costs
-  // start-up time that the splash need not wait for.
-  QFont memoFont(QStringLiteral("Courier New"), 8);
+  // start-up time that the splash need not wait for. Its size is asked in
+  // points, as the view's characters have always been measured.
+  QFont memoFont(TextOf(MainWindow::MemoFont.Face), MainWindow::MemoFont.Points);
   memoFont.setStyleHint(QFont::TypeWriter);
   memoFont.setFixedPitch(true);
   Memo->setFont(memoFont);
@@ -159,8 +148,8 @@ TTrelvaneForm::TTrelvaneForm(FileChooser chooseFile)
 void TTrelvaneForm::CreateControls() {
   setObjectName(QStringLiteral("TrelvaneForm"));
   setFont(FormFont());
-  resize(InitialClientSize);
-  setMinimumSize(InitialClientSize);
+  resize(SizeOf(MainWindow::ClientSize));
+  setMinimumSize(SizeOf(MainWindow::ClientSize));
   CreateReportPanel();
   CreateBottomPanel();
   auto* windowLayout = new QVBoxLayout(this);
@@ -178,33 +167,36 @@ void TTrelvaneForm::CreateReportPanel() {
   MainPanel = new QFrame(this);
   MainPanel->setObjectName(QStringLiteral("MainPanel"));
   Memo = new ReportMemo(MainPanel);
-  Memo->setObjectName(QStringLiteral("Memo"));
+  Memo->setObjectName(TextOf(MainWindow::Memo.Name));
   Memo->setReadOnly(true);
   Memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* mainLayout = new QVBoxLayout(MainPanel);
-  mainLayout->setContentsMargins(MainPanelBorder, MainPanelBorder, MainPanelBorder,
-                                 MainPanelBorder);
+  const int border = MainWindow::MainPanelBorder;
+  mainLayout->setContentsMargins(border, border, border, border);
   mainLayout->addWidget(Memo);
 }
 
 void TTrelvaneForm::CreateBottomPanel() {
   BottomPanel = new QFrame(this);
   BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-  BottomPanel->setFixedHeight(BottomPanelHeight);
-  LoadButton = MakeButton(BottomPanel, tr("&Load"), "LoadButton", QRect(4, 8, 75, 25));
-  PrintButton = MakeButton(BottomPanel, tr("&Print"), "PrintButton", QRect(92, 8, 75, 25));
-  DoneButton = MakeButton(BottomPanel, tr("&Done"), "DoneButton", QRect(512, 8, 75, 25));
+  BottomPanel->setFixedHeight(MainWindow::BottomPanelHeight);
+  LoadButton = MakeButton(BottomPanel, MainWindow::LoadButton);
+  PrintButton = MakeButton(BottomPanel, MainWindow::PrintButton);
+  DoneButton = MakeButton(BottomPanel, MainWindow::DoneButton);
   LoadedFileLabel = new QLabel(BottomPanel);
-  LoadedFileLabel->setObjectName(QStringLiteral("LoadedFileLabel"));
+  LoadedFileLabel->setObjectName(TextOf(MainWindow::LoadedFileLabel.Name));
   LoadedFileLabel->setTextFormat(Qt::PlainText);  // a file name is no markup
-  LoadedFileLabel->move(184, 14);
-  ShowLoadedFileName(QStringLiteral("File:"));
-  ShowMaterialsCheckbox = new QCheckBox(tr("Show Materials"), BottomPanel);
-  ShowMaterialsCheckbox->setObjectName(QStringLiteral("ShowMaterialsCheckbox"));
-  ShowMaterialsCheckbox->setGeometry(392, 12, 97, 17);
+  LoadedFileLabel->move(RectOf(MainWindow::LoadedFileLabel.Rect).topLeft());
+  ShowLoadedFileName(TextOf(MainWindow::LoadedFileLabel.Caption));
+  ShowMaterialsCheckbox =
+      new QCheckBox(TextOf(MainWindow::ShowMaterialsCheckbox.Caption), BottomPanel);
+  ShowMaterialsCheckbox->setObjectName(TextOf(MainWindow::ShowMaterialsCheckbox.Name));
+  ShowMaterialsCheckbox->setGeometry(RectOf(MainWindow::ShowMaterialsCheckbox.Rect));
+  ShowMaterialsCheckbox->setAccessibleName(
+      TextOf(AccessibleNameOf(MainWindow::ShowMaterialsCheckbox)));
   ShowMaterialsCheckbox->setAutoFillBackground(true);
   // A long file name runs under the check box and the buttons: they keep
   // their looks and their clicks whatever the name's length.
@@ -219,87 +211,55 @@ void TTrelvaneForm::SetKeyboardOrderAndNames() {
   setTabOrder(PrintButton, DoneButton);
   setTabOrder(DoneButton, ShowMaterialsCheckbox);
   setTabOrder(ShowMaterialsCheckbox, Memo);
-  // Names a screen reader says, without the captions' accelerator marks.
-  LoadButton->setAccessibleName(QStringLiteral("Load"));
-  PrintButton->setAccessibleName(QStringLiteral("Print"));
-  DoneButton->setAccessibleName(QStringLiteral("Done"));
-  ShowMaterialsCheckbox->setAccessibleName(QStringLiteral("Show Materials"));
-  Memo->setAccessibleName(QStringLiteral("Calibration report"));
+  // The view has no caption of its own for a screen reader to say.
+  Memo->setAccessibleName(TextOf(AccessibleNameOf(MainWindow::Memo)));
 }
 
 void TTrelvaneForm::ConnectCommands() {
-  connect(LoadButton, &QPushButton::clicked, this, &TTrelvaneForm::LoadButtonClick);
-  connect(PrintButton, &QPushButton::clicked, this, &TTrelvaneForm::PrintButtonClick);
-  connect(DoneButton, &QPushButton::clicked, this, &TTrelvaneForm::DoneButtonClick);
-  // The keys people try first, beside the captions' Alt keys.
-  const auto alias = [this](QKeyCombination keys, void (TTrelvaneForm::*click)()) {
-    auto* shortcut = new QShortcut(QKeySequence(keys), this);
+  const struct {
+    QPushButton* Button;
+    const ControlDescription& Control;
+    void (MainWindowBehaviour::*Click)();
+  } buttons[] = {
+      {LoadButton, MainWindow::LoadButton, &MainWindowBehaviour::LoadButtonClick},
+      {PrintButton, MainWindow::PrintButton, &MainWindowBehaviour::PrintButtonClick},
+      {DoneButton, MainWindow::DoneButton, &MainWindowBehaviour::DoneButtonClick},
+  };
+  for (const auto& button : buttons) {
+    const auto click = [this, click = button.Click] { (Behaviour.*click)(); };
+    connect(button.Button, &QPushButton::clicked, this, click);
+    auto* shortcut = new QShortcut(KeySequenceOf(button.Control.Key), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, click);
-  };
-  alias(Qt::CTRL | Qt::Key_O, &TTrelvaneForm::LoadButtonClick);
-  alias(Qt::CTRL | Qt::Key_P, &TTrelvaneForm::PrintButtonClick);
-  alias(Qt::CTRL | Qt::Key_Q, &TTrelvaneForm::DoneButtonClick);
+  }
+  // The commands that have no button. No menu bar, which would change the
+  // window's layout.
+  CompareAction =
+      AddReportCommand(MainWindow::CompareCommand, [this] { Behaviour.CompareActionExecute(); });
+  SavePdfAction = AddReportCommand(MainWindow::SavePdfCommand, [this] {
+    Behaviour.RunCommand(
+        [this] { SaveReportAsPdf(this, View->ShownReportLines(), Behaviour.LoadedFile()); });
+  });
+  ReloadAction =
+      AddReportCommand(MainWindow::ReloadCommand, [this] { Behaviour.ReloadActionExecute(); });
+}
 
-  // The commands that have no button: in the report view's context menu, and
-  // their shortcuts anywhere in the window. No menu bar, which would change
-  // the window's layout.
-  const auto command = [this](const QString& text, const QKeySequence& shortcut, const char* name,
-                              void (TTrelvaneForm::*execute)()) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setEnabled(false);
-    Memo->addAction(action);
-    connect(action, &QAction::triggered, this, execute);
-    return action;
-  };
-  CompareAction = command(tr("Compare &with..."), QKeySequence(Qt::CTRL | Qt::Key_K),
-                          "CompareAction", &TTrelvaneForm::CompareActionExecute);
-  SavePdfAction = command(tr("Save as P&DF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                          "SavePdfAction", &TTrelvaneForm::SavePdfActionExecute);
-  ReloadAction = command(tr("&Reload"), QKeySequence(Qt::Key_F5), "ReloadAction",
-                         &TTrelvaneForm::ReloadActionExecute);
+QAction* TTrelvaneForm::AddReportCommand(const CommandDescription& command,
+                                         std::function<void()> execute) {
+  auto* action = new QAction(TextOf(command.Caption), this);
+  action->setObjectName(TextOf(command.Name));
+  action->setShortcut(KeySequenceOf(command.Key));
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setEnabled(false);
+  Memo->addAction(action);
+  connect(action, &QAction::triggered, this, std::move(execute));
+  return action;
 }
 
 TTrelvaneForm::~TTrelvaneForm() = default;
 
-void TTrelvaneForm::FormCreate() {
-  Behaviour.FormCreate();
-}
-
-void TTrelvaneForm::LoadButtonClick() {
-  Behaviour.LoadButtonClick();
-}
-
-void TTrelvaneForm::LoadFile(const std::string& path) {
-  Behaviour.LoadFile(path);
-}
-
 void TTrelvaneForm::OpenFile(const std::string& path) {
   Behaviour.OpenFile(path);
-}
-
-void TTrelvaneForm::DoneButtonClick() {
-  Behaviour.DoneButtonClick();
-}
-
-void TTrelvaneForm::PrintButtonClick() {
-  Behaviour.PrintButtonClick();
-}
-
-void TTrelvaneForm::CompareActionExecute() {
-  Behaviour.CompareActionExecute();
-}
-
-void TTrelvaneForm::SavePdfActionExecute() {
-  Behaviour.RunCommand(
-      [this] { SaveReportAsPdf(this, View->ShownReportLines(), Behaviour.LoadedFile()); });
-}
-
-void TTrelvaneForm::ReloadActionExecute() {
-  Behaviour.ReloadActionExecute();
 }
 
 void TTrelvaneForm::closeEvent(QCloseEvent* event) {
@@ -319,7 +279,7 @@ void TTrelvaneForm::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TTrelvaneForm::dropEvent(QDropEvent* event) {
-  if (PrintJobRunning())
+  if (Behaviour.PrintJobRunning())
     return;
   std::vector<DroppedItem> items;
   for (const QUrl& url : event->mimeData()->urls())
@@ -340,8 +300,9 @@ void TTrelvaneForm::ShowLoadedFileName(const QString& caption) {
 bool TTrelvaneForm::eventFilter(QObject* watched, QEvent* event) {
   // Done keeps its distance from the right edge when the window is widened.
   if (watched == BottomPanel && event->type() == QEvent::Resize)
-    DoneButton->move(BottomPanel->width() - DoneButtonRightDistance - DoneButton->width(),
-                     DoneButton->y());
+    DoneButton->move(
+        BottomPanel->width() - MainWindow::DoneButtonRightDistance - DoneButton->width(),
+        DoneButton->y());
   // Enter clicks the button that has the focus, as Space does.
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/main_window_behaviour.h"
+#include "desktop/window_description.h"
 
 class QAction;
 class QCheckBox;
@@ -37,7 +38,7 @@ class TTrelvaneForm : public QWidget {
   using FileChooser =
       std::function<std::optional<QString>(QWidget* parent, const QString& directory)>;
 
-  // Runs FormCreate, which shows the splash window first.
+  // Runs the behaviour's FormCreate, which shows the splash window first.
   explicit TTrelvaneForm(FileChooser chooseFile = {});
   ~TTrelvaneForm() override;
 
@@ -56,23 +57,8 @@ class TTrelvaneForm : public QWidget {
   QAction* SavePdfAction;
   QAction* ReloadAction;
 
-  // Called when a chosen name has passed its check, before the file is read;
-  // tests use it to change the file in that moment.
-  std::function<void(const std::string& path)>& NameChecked = Behaviour.NameChecked;
-
-  void FormCreate();
-  void LoadButtonClick();
-  void DoneButtonClick();
-  void PrintButtonClick();
-  void CompareActionExecute();
-  void SavePdfActionExecute();
-  void ReloadActionExecute();
-
   // Loads the file at path (the name's bytes, a full path) as Load does with
-  // a name chosen in its dialog: the name checked, the directory remembered,
-  // the report built with Show Materials as it stands. LoadFile lets errors
-  // travel to the caller; OpenFile shows them as a handler does.
-  void LoadFile(const std::string& path);
+  // a name chosen in its dialog, an error shown as a handler shows it.
   void OpenFile(const std::string& path);
 
   // The file whose report the view shows; empty while it shows none.
@@ -94,11 +80,11 @@ class TTrelvaneForm : public QWidget {
   void CreateBottomPanel();
   void SetKeyboardOrderAndNames();
   void ConnectCommands();
+  // A command in the report view's context menu, with its key anywhere in
+  // the window.
+  QAction* AddReportCommand(const CommandDescription& command, std::function<void()> execute);
   void ShowLoadedFileName(const QString& caption);
 
   FileChooser ChooseFile;
   bool ShownBefore = false;
 };
-
-// The one main window, from its creation to the end of the program.
-extern TTrelvaneForm* TrelvaneForm;

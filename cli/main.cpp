@@ -14,9 +14,8 @@ int main(int argc, char** argv) {
   MarkInstallInUse();
   SetUpStandardStreams();
   CommandLine command;
-  if (const std::optional<int> status =
-          ReadCommandLine(ProgramName, ParseCommandLine, ProgramArguments(argc, argv), UsageText,
-                          TRELVANE_VERSION, command))
+  if (const std::optional<int> status = ReadCommandLine(
+          ProgramName, ParseCommandLine, ProgramArguments(argc, argv), UsageText, command))
     return *status;
   switch (command.Action) {
     case Mode::Report:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -17,3 +19,8 @@ struct DropRefusal {
   std::string Message;
 };
 std::variant<std::string, DropRefusal> DroppedFile(const std::vector<DroppedItem>& items);
+
+// The message that refuses count files where one is opened at a time, in
+// the same words wherever they came from: howTheyCame is "dropped" or
+// "given" (on the command line).
+std::string OneFileAtATimeText(std::size_t count, std::string_view howTheyCame);

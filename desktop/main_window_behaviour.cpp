@@ -6,9 +6,9 @@
 #include <utility>
 #include <variant>
 
+#include "desktop/main_window_description.h"
 #include "desktop/main_window_view.h"
 #include "desktop/standard_error_text.h"
-#include "printing/print_command_flow.h"
 #include "report/calibration_file.h"
 #include "report/display_text.h"
 #include "report/field_comparison.h"
@@ -23,10 +23,10 @@
 
 namespace {
 
-const std::string WindowTitle = "Trelvane v2.0";
 const std::string SettingKeyName = "Trelvane";
 const std::string SettingValueName = "Calibration Directory";
-const std::string EmptyCaption = "File:";
+// "File:" alone, and before the loaded file's name.
+const std::string EmptyCaption = MainWindowDescription::LoadedFileLabel.Caption;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void MainWindowBehaviour::RememberDirectory(const std::string& directory) {
 void MainWindowBehaviour::FormCreate() {
   RunHandler([this] {
     View.ShowSplash();
-    View.SetTitle(WindowTitle);
+    View.SetTitle(MainWindowDescription::Title);
     SystemParameters.CalibrationDirectory =
         ReadRememberedDirectory(DirectoryOfPath(View.ProgramPath()));
   });
@@ -100,7 +100,7 @@ void MainWindowBehaviour::LoadFile(const std::string& path) {
     NameChecked(path);
   SystemParameters.CalibrationDirectory = DirectoryOfPath(path);
   RememberDirectory(SystemParameters.CalibrationDirectory);
-  View.SetLoadedFileCaption("File: " + NativeTextAsShown(FileNameOfPath(path)));
+  View.SetLoadedFileCaption(EmptyCaption + " " + NativeTextAsShown(FileNameOfPath(path)));
   const std::uint64_t size =
       ShowCalibrationFile(path, View.ShowMaterialsChecked(), View.ReportLines());
   LoadedFilePath = path;
@@ -113,16 +113,11 @@ void MainWindowBehaviour::LoadFile(const std::string& path) {
 }
 
 void MainWindowBehaviour::PrintButtonClick() {
-  RunCommand([this] { View.PrintReport(View.ShownReportLines(), LoadedFilePath); });
+  RunCommand([this] { View.PrintReport(Printing, View.ShownReportLines(), LoadedFilePath); });
 }
 
 void MainWindowBehaviour::DoneButtonClick() {
   RunCommand([this] { View.CloseWindow(); });
-}
-
-bool MainWindowBehaviour::MayClose() const {
-  // The window stays while a print job is produced from its lines.
-  return !PrintJobRunning();
 }
 
 void MainWindowBehaviour::CompareActionExecute() {
@@ -161,6 +156,15 @@ void MainWindowBehaviour::ReloadActionExecute() {
     if (!LoadedFilePath.empty())
       LoadFile(std::string(LoadedFilePath));
   });
+}
+
+void MainWindowBehaviour::FilesNamed(const std::vector<std::string>& paths) {
+  if (paths.size() == 1)
+    OpenFile(paths.front());
+  else if (paths.size() > 1)
+    RunCommand([this, &paths] {
+      View.ShowStandardErrorBox(StandardErrorText(OneFileAtATimeText(paths.size(), "given")));
+    });
 }
 
 void MainWindowBehaviour::FilesDropped(const std::vector<DroppedItem>& items) {

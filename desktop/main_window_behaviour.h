@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/dropped_files.h"
+#include "printing/print_command_flow.h"
 
 class MainWindowView;
 class SettingsStore;
@@ -37,17 +38,18 @@ class MainWindowBehaviour {
   // Loads the file at path (a full path) as Load does with a name chosen in
   // its dialog.
   void OpenFile(const std::string& path);
+  // The files named on the command line (full paths): one is opened, several
+  // are refused as a drop of several is.
+  void FilesNamed(const std::vector<std::string>& paths);
   void FilesDropped(const std::vector<DroppedItem>& items);
-  // Whether the window may close now: not while a print job is produced.
-  bool MayClose() const;
+  // Whether a print job is being produced now; the window may close only
+  // when none is.
+  bool PrintJobRunning() const { return Printing.JobRunning(); }
+  bool MayClose() const { return !PrintJobRunning(); }
 
   // Runs a front-end's own command as the handlers run: ignored during a
   // print job, an error shown in the standard error box.
   void RunCommand(const std::function<void()>& command);
-
-  // The load itself, without the handler's error box: the name checked, the
-  // directory remembered, the report built with Show Materials as it stands.
-  void LoadFile(const std::string& path);
 
   // The file whose report the view shows; empty while it shows none.
   const std::string& LoadedFile() const { return LoadedFilePath; }
@@ -58,6 +60,9 @@ class MainWindowBehaviour {
 
  private:
   void RunHandler(const std::function<void()>& handler);
+  // The load itself, without the handler's error box: the name checked, the
+  // directory remembered, the report built with Show Materials as it stands.
+  void LoadFile(const std::string& path);
   void ShowEmptyState();
   void ShowFileNotFound(const std::string& path);
   std::string ReadRememberedDirectory(const std::string& defaultDirectory);
@@ -67,4 +72,5 @@ class MainWindowBehaviour {
   StoreOpener OpenStore;
   // Print never writes into it; Reload and Compare read it.
   std::string LoadedFilePath;
+  PrintCommandFlow Printing;
 };

@@ -7,6 +7,7 @@
 #include "report/field_comparison.h"
 
 class LineList;
+class PrintCommandFlow;
 
 // What the main window's behaviour asks of a front-end: its controls, its
 // dialogs and message boxes, and the commands that only a front-end can
@@ -47,8 +48,9 @@ class MainWindowView {
   // A modal box with a warning icon and OK.
   virtual void ShowWarningBox(const std::string& caption, const std::string& text) = 0;
 
-  // The Print command over the lines as shown. Throws PrintError.
-  virtual void PrintReport(const std::vector<std::u32string>& lines,
+  // The Print command over the lines as shown, run by flow on this
+  // platform's printer. Throws PrintError.
+  virtual void PrintReport(PrintCommandFlow& flow, const std::vector<std::u32string>& lines,
                            const std::string& calibrationPath) = 0;
   // A window of its own with the two files' fields side by side.
   virtual void ShowComparison(const std::string& thisPath, const std::string& otherPath,

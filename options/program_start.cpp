@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "options/checked_output.h"
+#include "options/program_version.h"
+#include "options/version_text.h"
 #include "report/display_text.h"
-#include "report/version_text.h"
 
 void PrintProgramError(std::string_view programName, const std::string& message) {
   std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
@@ -20,8 +21,8 @@ int WriteProgramMessage(std::string_view programName, std::string_view message) 
   return 1;
 }
 
-int WriteVersion(std::string_view programName, std::string_view version) {
-  return WriteProgramMessage(programName, VersionText(programName, version));
+int WriteVersion(std::string_view programName) {
+  return WriteProgramMessage(programName, VersionText(programName, TRELVANE_VERSION));
 }
 
 int UsageError(std::string_view programName, const std::string& message) {

@@ -17,9 +17,9 @@ void PrintProgramError(std::string_view programName, const std::string& message)
 // checked up to the close: 0, or 1 with the reason on standard error.
 int WriteProgramMessage(std::string_view programName, std::string_view message);
 
-// --version's answer: the version text of the program and its version, as
-// WriteProgramMessage writes it.
-int WriteVersion(std::string_view programName, std::string_view version);
+// --version's answer: the version text of the program and the project's
+// version, as WriteProgramMessage writes it.
+int WriteVersion(std::string_view programName);
 
 // A usage error: the message, then where to find help. Status 2.
 int UsageError(std::string_view programName, const std::string& message);
@@ -33,7 +33,7 @@ template <typename Options, typename Usage>
 std::optional<int> ReadCommandLine(std::string_view programName,
                                    Options (*parse)(const std::vector<std::string>&),
                                    const std::vector<std::string>& arguments, Usage usage,
-                                   std::string_view version, Options& options) {
+                                   Options& options) {
   try {
     options = parse(arguments);
   } catch (const std::invalid_argument& error) {
@@ -42,6 +42,6 @@ std::optional<int> ReadCommandLine(std::string_view programName,
   if (options.Help)
     return WriteProgramMessage(programName, usage());
   if (options.Version)
-    return WriteVersion(programName, version);
+    return WriteVersion(programName);
   return std::nullopt;
 }

@@ -90,7 +90,8 @@ class QtPrintPlatform final : public PrintPlatform {
 
 }  // namespace
 
-void PrintReport(const std::vector<std::u32string>& lines, const std::string& calibrationPath) {
+void PrintReport(PrintCommandFlow& flow, const std::vector<std::u32string>& lines,
+                 const std::string& calibrationPath) {
   QtPrintPlatform platform(calibrationPath);
-  RunPrintCommand(platform, lines);
+  flow.Run(platform, lines);
 }

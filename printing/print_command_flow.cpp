@@ -2,42 +2,37 @@
 
 namespace {
 
-bool JobRunning = false;
-
 // What the command shows while the job runs, taken away on every way out of
 // it: the progress window first, then the cursor.
 class JobScope {
  public:
-  explicit JobScope(PrintPlatform& platform) : Platform(platform) {
-    JobRunning = true;
+  JobScope(PrintPlatform& platform, bool& running) : Platform(platform), Running(running) {
+    Running = true;
     Platform.SetHourGlassCursor(true);
     Platform.ShowPrintingWindow();
   }
   ~JobScope() {
     Platform.HidePrintingWindow();
     Platform.SetHourGlassCursor(false);
-    JobRunning = false;
+    Running = false;
   }
   JobScope(const JobScope&) = delete;
   JobScope& operator=(const JobScope&) = delete;
 
  private:
   PrintPlatform& Platform;
+  bool& Running;
 };
 
 }  // namespace
 
-bool PrintJobRunning() {
-  return JobRunning;
-}
-
-void RunPrintCommand(PrintPlatform& platform, const std::vector<std::u32string>& lines) {
-  if (lines.empty() || JobRunning)
+void PrintCommandFlow::Run(PrintPlatform& platform, const std::vector<std::u32string>& lines) {
+  if (lines.empty() || Running)
     return;
   if (!platform.ConfirmPrinter())
     return;
   platform.CheckJob();
-  const JobScope scope(platform);
+  const JobScope scope(platform, Running);
   // The progress window is painted before the job takes the thread.
   platform.ProcessPendingMessages();
   platform.PrintJob(lines);

@@ -40,9 +40,16 @@ class PrintPlatform {
 // progress window, which are taken away again however the job ends. A job
 // never starts while another runs. Errors of the printer and the job travel
 // on to the caller once the cursor and the windows are restored.
-void RunPrintCommand(PrintPlatform& platform, const std::vector<std::u32string>& lines);
+class PrintCommandFlow {
+ public:
+  void Run(PrintPlatform& platform, const std::vector<std::u32string>& lines);
 
-// True while a job is being produced. Commands that arrive meanwhile, through
-// the pass of window messages that paints the progress window or through the
-// spooler's callback, are ignored by the main window, which also stays open.
-bool PrintJobRunning();
+  // True while a job is being produced. Commands that arrive meanwhile,
+  // through the pass of window messages that paints the progress window or
+  // through the spooler's callback, are ignored by the main window, which
+  // also stays open.
+  bool JobRunning() const { return Running; }
+
+ private:
+  bool Running = false;
+};

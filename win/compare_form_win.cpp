@@ -4,19 +4,22 @@
 
 #include <utility>
 
+#include "desktop/compare_window_description.h"
 #include "report/wide_text_win.h"
 #include "win/clipboard_win.h"
+#include "win/described_controls_win.h"
 #include "win/form_units_win.h"
 #include "win/message_loop_win.h"
+
+namespace Compare = CompareWindowDescription;
+using enum CompareWindowDescription::Column;
 
 namespace {
 
 constexpr wchar_t CompareWindowClass[] = L"TCompareForm";
 enum CompareControlId { DifferencesOnlyId = 100, FieldTableId };
-enum Column { MarkColumn, SectionColumn, SlotColumn, LabelColumn, ThisColumn, OtherColumn };
-
-// Dark text on a light mark colour, readable in any colour scheme.
-constexpr COLORREF MarkBackground = RGB(255, 229, 153);
+// The columns' widths at first; the two values share what the others leave.
+constexpr int ColumnWidths[Compare::ColumnCount] = {24, 110, 36, 230, 160, 160};
 
 void AddColumn(HWND table, int column, const std::wstring& heading, int width) {
   LVCOLUMNW item{};
@@ -59,10 +62,10 @@ TCompareForm* TCompareForm::Show(HWND owner, const std::string& thisPath,
   const std::wstring title =
       WideText(ComparisonTitle(thisPath, otherPath, DifferenceCount(form->Fields)));
   // An owned window: above its owner, and destroyed with it.
-  form->Handle =
-      ::CreateWindowExW(WS_EX_CONTROLPARENT, CompareWindowClass, title.c_str(),
-                        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                        Scale(760), Scale(520), owner, nullptr, ::GetModuleHandleW(nullptr), form);
+  form->Handle = ::CreateWindowExW(
+      WS_EX_CONTROLPARENT, CompareWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+      CW_USEDEFAULT, CW_USEDEFAULT, Scale(Compare::InitialSize.Width),
+      Scale(Compare::InitialSize.Height), owner, nullptr, ::GetModuleHandleW(nullptr), form);
   if (form->Handle == nullptr) {
     delete form;
     return nullptr;
@@ -78,10 +81,13 @@ TCompareForm* TCompareForm::Show(HWND owner, const std::string& thisPath,
 
 void TCompareForm::CreateControls(const std::string& thisPath, const std::string& otherPath) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  const SIZE box = TextSize(FormFont(), L"Differences only");
+  // Sized to its caption, beside the box itself.
+  const ControlDescription& differencesOnly = Compare::DifferencesOnlyCheckbox;
+  const std::wstring caption = WideText(differencesOnly.Caption);
+  const RECT box = ScaledRect(differencesOnly.Rect);
   DifferencesOnlyCheckbox = ::CreateWindowExW(
-      0, L"BUTTON", L"Differences only", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-      Scale(8), Scale(8), box.cx + Scale(24), Scale(17), Handle,
+      0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, box.left,
+      box.top, TextSize(FormFont(), caption.c_str()).cx + Scale(24), box.bottom - box.top, Handle,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(DifferencesOnlyId)), instance, nullptr);
   ::SendMessageW(DifferencesOnlyCheckbox, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
   ::SendMessageW(DifferencesOnlyCheckbox, BM_SETCHECK, BST_CHECKED, 0);
@@ -93,12 +99,14 @@ void TCompareForm::CreateControls(const std::string& thisPath, const std::string
   ::SendMessageW(FieldTable, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
   ::SendMessageW(FieldTable, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
                  LVS_EX_FULLROWSELECT);
-  AddColumn(FieldTable, MarkColumn, L"", Scale(24));
-  AddColumn(FieldTable, SectionColumn, L"Section", Scale(110));
-  AddColumn(FieldTable, SlotColumn, L"Slot", Scale(36));
-  AddColumn(FieldTable, LabelColumn, L"Label", Scale(230));
-  AddColumn(FieldTable, ThisColumn, WideText(ComparedFileName(thisPath)), Scale(160));
-  AddColumn(FieldTable, OtherColumn, WideText(ComparedFileName(otherPath)), Scale(160));
+  for (int column = MarkColumn; column < ThisColumn; ++column)
+    AddColumn(FieldTable, column,
+              WideText(Compare::ColumnHeadings[static_cast<std::size_t>(column)]),
+              Scale(ColumnWidths[column]));
+  AddColumn(FieldTable, ThisColumn, WideText(ComparedFileName(thisPath)),
+            Scale(ColumnWidths[ThisColumn]));
+  AddColumn(FieldTable, OtherColumn, WideText(ComparedFileName(otherPath)),
+            Scale(ColumnWidths[OtherColumn]));
 
   LOGFONTW bold{};
   ::GetObjectW(FormFont(), sizeof bold, &bold);
@@ -110,7 +118,7 @@ void TCompareForm::CreateControls(const std::string& thisPath, const std::string
 void TCompareForm::LayOut() {
   RECT client{};
   ::GetClientRect(Handle, &client);
-  const int top = Scale(8 + 17 + 6);
+  const int top = Scale(Compare::FieldTable.Rect.Top);
   ::MoveWindow(FieldTable, 0, top, client.right, client.bottom - top, TRUE);
   // The two values share what the other columns leave.
   int others = 0;
@@ -168,8 +176,8 @@ LRESULT TCompareForm::CustomDraw(NMLVCUSTOMDRAW& draw) {
       const auto row = static_cast<std::size_t>(draw.nmcd.dwItemSpec);
       if (row >= ShownFields.size() || !Fields[ShownFields[row]].Differs())
         return CDRF_DODEFAULT;
-      draw.clrText = RGB(0, 0, 0);
-      draw.clrTextBk = MarkBackground;
+      draw.clrText = ColourRefOf(Compare::MarkTextColour);
+      draw.clrTextBk = ColourRefOf(Compare::MarkColour);
       ::SelectObject(draw.nmcd.hdc, BoldFont.Get());
       return CDRF_NEWFONT;
     }
@@ -219,7 +227,8 @@ LRESULT TCompareForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         return CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
       if (header->code == LVN_KEYDOWN) {
         const auto* key = reinterpret_cast<NMLVKEYDOWN*>(lParam);
-        if (key->wVKey == 'C' && (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
+        if (key->wVKey == CopyCommandDescription.Key.Letter &&
+            (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
           CopySelectedRows();
       }
       return 0;
@@ -228,7 +237,8 @@ LRESULT TCompareForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       if (reinterpret_cast<HWND>(wParam) != FieldTable)
         break;
       const HMENU menu = ::CreatePopupMenu();
-      ::AppendMenuW(menu, MF_STRING, 1, L"&Copy\tCtrl+C");
+      ::AppendMenuW(menu, MF_STRING, 1,
+                    MenuText(CopyCommandDescription.Caption, CopyCommandDescription.Key).c_str());
       POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       if (at.x == -1 && at.y == -1)
         ::ClientToScreen(FieldTable, &(at = POINT{0, 0}));

@@ -1,5 +1,6 @@
 #include "win/form_units_win.h"
 
+#include "win/described_controls_win.h"
 #include "winsupport/scoped_win.h"
 
 namespace {
@@ -24,9 +25,8 @@ RECT ScaledRect(int left, int top, int width, int height) {
 }
 
 HFONT FormFont() {
-  static const HFONT font = ::CreateFontW(
-      -Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+  static const HFONT font =
+      CreateFontOf(FormFontDescription, DEFAULT_CHARSET, DEFAULT_PITCH | FF_SWISS);
   return font;
 }
 

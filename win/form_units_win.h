@@ -11,8 +11,8 @@ int Scale(int pixels);
 // A rectangle of the layout, scaled: left, top, width and height.
 RECT ScaledRect(int left, int top, int width, int height);
 
-// The font of the windows and their controls: "MS Sans Serif", 11 pixels
-// high (8 points), regular. Made once; it lives as long as the program.
+// The font of the windows and their controls (FormFontDescription). Made
+// once; it lives as long as the program.
 HFONT FormFont();
 
 // The size of the text in the font on the screen.

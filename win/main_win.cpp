@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/standard_error_text.h"
 #include "options/install_in_use.h"
 #include "options/program_arguments.h"
 #include "report/wide_text_win.h"
-#include "win/dialogs_win.h"
 #include "win/message_loop_win.h"
 #include "win/trelvane_form_win.h"
 
@@ -40,17 +38,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
   // Read from the wide command line; wWinMain has no argv of its own.
-  const std::vector<std::string> arguments = ProgramArguments(0, nullptr);
+  std::vector<std::string> files = ProgramArguments(0, nullptr);
+  for (std::string& file : files)
+    file = FullPath(file);
   TTrelvaneForm form;
   form.Show();
   // A file named on the command line, as a double-click on a calibration
   // file names it, is loaded as if chosen with Load.
-  if (arguments.size() == 1)
-    form.OpenFile(FullPath(arguments.front()));
-  else if (arguments.size() > 1)
-    ShowErrorMessage(form.Handle, ApplicationTitle(),
-                     StandardErrorText("Only one calibration file can be opened at a time; " +
-                                       std::to_string(arguments.size()) + " were given"));
+  form.OpenFiles(files);
   const int status = RunMessageLoop();
   if (SUCCEEDED(com))
     ::CoUninitialize();

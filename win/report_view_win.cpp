@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include "desktop/main_window_description.h"
 #include "report/display_text.h"
+#include "win/described_controls_win.h"
 #include "winsupport/u16_text_win.h"
 
 namespace {
@@ -30,11 +32,15 @@ void ShowContextMenu(HWND view, LPARAM position) {
   const HMENU menu = ::CreatePopupMenu();
   const UINT copy = MF_STRING | (start != end ? 0u : MF_GRAYED);
   const UINT reportCommand = MF_STRING | (hasReport ? 0u : MF_GRAYED);
-  ::AppendMenuW(menu, copy, CopyCommand, L"&Copy\tCtrl+C");
+  const auto entry = [menu](UINT flags, UINT command, const CommandDescription& described) {
+    ::AppendMenuW(menu, flags, command, MenuText(described.Caption, described.Key).c_str());
+  };
+  entry(copy, CopyCommand, CopyCommandDescription);
+  // The edit control's own Select All.
   ::AppendMenuW(menu, MF_STRING, SelectAllCommand, L"Select &All\tCtrl+A");
   ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  ::AppendMenuW(menu, reportCommand, CompareCommand, L"Compare &with...\tCtrl+K");
-  ::AppendMenuW(menu, reportCommand, ReloadCommand, L"&Reload\tF5");
+  entry(reportCommand, CompareCommand, MainWindowDescription::CompareCommand);
+  entry(reportCommand, ReloadCommand, MainWindowDescription::ReloadCommand);
   const HWND owner = ::GetAncestor(view, GA_ROOT);
   const UINT chosen = static_cast<UINT>(
       ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr));

@@ -1,11 +1,14 @@
 #include "win/splash_form_win.h"
 
-#include "desktop/splash_notice.h"
+#include "desktop/splash_window_description.h"
 #include "report/wide_text_win.h"
+#include "win/described_controls_win.h"
 #include "win/form_units_win.h"
 #include "win/panel_win.h"
 #include "win/resource_ids.h"
 #include "winsupport/scoped_win.h"
+
+namespace Splash = SplashWindowDescription;
 
 namespace {
 
@@ -26,36 +29,29 @@ struct SplashResources {
   ScopedBitmap Picture;
 };
 
-// The large italic type of the program's name.
-HFONT CreateTitleFont() {
-  return ::CreateFontW(-Scale(35), 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, L"Arial");
+// A centred label with its caption, or with the text given.
+HWND CreateCentredLabel(HWND parent, int id, const ControlDescription& label,
+                        const char* text = nullptr) {
+  return CreateLabel(parent, id, ScaledRect(label.Rect),
+                     WideText(text != nullptr ? text : label.Caption).c_str(), SS_CENTER);
 }
 
 void CreateControls(TSplashForm& form, const SplashResources& resources) {
-  const HWND window = form.Handle;
-  form.Panel1 =
-      CreatePanel(window, Panel1Id, ScaledRect(0, 0, 340, 345), {CLR_INVALID, true, false});
-  form.TopPanel = CreatePanel(form.Panel1, TopPanelId, ScaledRect(2, 2, 336, 191), {});
-  form.Image1 = CreatePicture(form.TopPanel, Image1Id, Scale(24), 0, resources.Picture.Get());
-  const DWORD centred = SS_CENTER;
-  form.Label4 =
-      CreateLabel(form.Panel1, Label4Id, ScaledRect(2, 192, 336, 40), L"Dezezuvo", centred);
-  form.Label1 =
-      CreateLabel(form.Panel1, Label1Id, ScaledRect(2, 228, 336, 40), L"Trelvane", centred);
+  form.Panel1 = CreatePanel(form.Handle, Panel1Id, ScaledRect(Splash::Panel1.Rect),
+                            {CLR_INVALID, true, false});
+  form.TopPanel = CreatePanel(form.Panel1, TopPanelId, ScaledRect(Splash::TopPanel.Rect), {});
+  const RECT image = ScaledRect(Splash::Image1.Rect);
+  form.Image1 =
+      CreatePicture(form.TopPanel, Image1Id, image.left, image.top, resources.Picture.Get());
+  form.Label4 = CreateCentredLabel(form.Panel1, Label4Id, Splash::Label4);
+  form.Label1 = CreateCentredLabel(form.Panel1, Label1Id, Splash::Label1);
   for (const HWND title : {form.Label4, form.Label1})
     ::SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(resources.TitleFont.Get()), FALSE);
-  form.Label2 = CreateLabel(form.Panel1, Label2Id, ScaledRect(2, 272, 336, 13), L"v2.0", centred);
-  form.Label3 = CreateLabel(form.Panel1, Label3Id, ScaledRect(2, 288, 336, 13),
-                            WideText(SplashNotice).c_str(), centred);
-  form.ButtonPanel = CreatePanel(form.Panel1, ButtonPanelId, ScaledRect(2, 302, 336, 41), {});
-  const RECT ok = ScaledRect(132, 8, 75, 25);
-  form.OKButton = ::CreateWindowExW(
-      0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, ok.left, ok.top,
-      ok.right - ok.left, ok.bottom - ok.top, form.ButtonPanel,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), ::GetModuleHandleW(nullptr), nullptr);
-  ::SendMessageW(form.OKButton, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
+  form.Label2 = CreateCentredLabel(form.Panel1, Label2Id, Splash::Label2);
+  form.Label3 = CreateCentredLabel(form.Panel1, Label3Id, Splash::Label3, Splash::Notice);
+  form.ButtonPanel =
+      CreatePanel(form.Panel1, ButtonPanelId, ScaledRect(Splash::ButtonPanel.Rect), {});
+  form.OKButton = MakeButton(form.ButtonPanel, IDOK, Splash::OKButton, BS_DEFPUSHBUTTON);
 }
 
 void CentreOnScreen(HWND window) {
@@ -74,9 +70,9 @@ INT_PTR CALLBACK SplashProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       auto* resources = reinterpret_cast<SplashResources*>(lParam);
       TSplashForm form;
       form.Handle = window;
-      ::SetWindowTextW(window, L"Dezezuvo Trelvane");
-      ::SetWindowPos(window, nullptr, 0, 0, Scale(340), Scale(345),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      ::SetWindowTextW(window, WideText(Splash::Title).c_str());
+      ::SetWindowPos(window, nullptr, 0, 0, Scale(Splash::ClientSize.Width),
+                     Scale(Splash::ClientSize.Height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       CreateControls(form, *resources);
       CentreOnScreen(window);
       ::SetFocus(form.OKButton);
@@ -110,7 +106,9 @@ struct EmptyDialogTemplate {
 
 void ShowSplash() {
   SplashResources resources;
-  resources.TitleFont.Reset(CreateTitleFont());
+  // The large italic type of the program's name.
+  resources.TitleFont.Reset(
+      CreateFontOf(Splash::TitleFont, ANSI_CHARSET, DEFAULT_PITCH | FF_SWISS));
   resources.Picture.Reset(static_cast<HBITMAP>(
       ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_SPLASH_PICTURE), IMAGE_BITMAP,
                    0, 0, LR_CREATEDIBSECTION)));

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/main_window_description.h"
 #include "desktop/main_window_view.h"
 #include "printing/print_command_flow.h"
 #include "report/wide_text_win.h"
 #include "settings/settings_store.h"
 #include "win/compare_form_win.h"
+#include "win/described_controls_win.h"
 #include "win/dialogs_win.h"
 #include "win/form_units_win.h"
 #include "win/message_loop_win.h"
@@ -21,17 +23,11 @@
 #include "win/splash_form_win.h"
 #include "win/windows_print_platform_win.h"
 
+namespace MainWindow = MainWindowDescription;
+
 namespace {
 
 constexpr wchar_t MainWindowClass[] = L"TTrelvaneForm";
-
-// The client area that gives the window its 600 by 400 outer size with a
-// standard frame; the controls are laid out for it.
-constexpr int InitialClientWidth = 592;
-constexpr int InitialClientHeight = 373;
-constexpr int BottomPanelHeight = 41;
-constexpr int MainPanelBorder = 5;
-constexpr int DoneButtonRightDistance = 5;
 constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD WindowExStyle = WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
 
@@ -48,28 +44,20 @@ enum MainControlId {
 
 // The window's outer size for its initial client area, also its minimum.
 SIZE InitialWindowSize() {
-  RECT frame = ScaledRect(0, 0, InitialClientWidth, InitialClientHeight);
+  RECT frame = ScaledRect(0, 0, MainWindow::ClientSize.Width, MainWindow::ClientSize.Height);
   ::AdjustWindowRectEx(&frame, WindowStyle, FALSE, WindowExStyle);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-HWND MakeButton(HWND parent, int id, const wchar_t* caption, const RECT& rect, DWORD kind) {
-  const HWND button = ::CreateWindowExW(
-      0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | kind, rect.left,
-      rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
-  ::SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
-  return button;
-}
-
-// Ctrl+K and F5 anywhere in the window, as in the report view's menu; and
-// the keys people try first for Load, Print and Done, beside the captions'
-// Alt keys.
+// The report view's commands anywhere in the window, as in its menu, and the
+// buttons' keys.
 HACCEL CreateShortcuts() {
   ACCEL keys[] = {
-      {FVIRTKEY | FCONTROL, 'K', CompareCommand}, {FVIRTKEY, VK_F5, ReloadCommand},
-      {FVIRTKEY | FCONTROL, 'O', LoadButtonId},   {FVIRTKEY | FCONTROL, 'P', PrintButtonId},
-      {FVIRTKEY | FCONTROL, 'Q', DoneButtonId},
+      AcceleratorOf(MainWindow::CompareCommand.Key, CompareCommand),
+      AcceleratorOf(MainWindow::ReloadCommand.Key, ReloadCommand),
+      AcceleratorOf(MainWindow::LoadButton.Key, LoadButtonId),
+      AcceleratorOf(MainWindow::PrintButton.Key, PrintButtonId),
+      AcceleratorOf(MainWindow::DoneButton.Key, DoneButtonId),
   };
   return ::CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
@@ -156,11 +144,12 @@ class TTrelvaneForm::FormView final : public MainWindowView {
     const FocusKeeper focus;
     ShowWarningMessage(::IsWindowVisible(Form.Handle) ? Form.Handle : nullptr, caption, text);
   }
-  void PrintReport(const std::vector<std::u32string>& lines, const std::string&) override {
+  void PrintReport(PrintCommandFlow& flow, const std::vector<std::u32string>& lines,
+                   const std::string&) override {
     // No print to a file here: the system's PDF printer is a printer.
     const FocusKeeper focus;
     WindowsPrintPlatform platform(Form.Handle);
-    RunPrintCommand(platform, lines);
+    flow.Run(platform, lines);
   }
   void ShowComparison(const std::string& thisPath, const std::string& otherPath,
                       std::vector<ComparedField> fields) override {
@@ -205,41 +194,39 @@ void TTrelvaneForm::CreateControls() {
   // The bottom strip first: it comes first in the tab order.
   BottomPanel = CreatePanel(Handle, BottomPanelId, RECT{}, {});
   MainPanel = CreatePanel(Handle, MainPanelId, RECT{}, {});
-  LoadButton =
-      MakeButton(BottomPanel, LoadButtonId, L"&Load", ScaledRect(4, 8, 75, 25), BS_PUSHBUTTON);
-  PrintButton =
-      MakeButton(BottomPanel, PrintButtonId, L"&Print", ScaledRect(92, 8, 75, 25), BS_PUSHBUTTON);
-  DoneButton =
-      MakeButton(BottomPanel, DoneButtonId, L"&Done", ScaledRect(512, 8, 75, 25), BS_PUSHBUTTON);
-  ShowMaterialsCheckbox = MakeButton(BottomPanel, ShowMaterialsCheckboxId, L"Show Materials",
-                                     ScaledRect(392, 12, 97, 17), BS_AUTOCHECKBOX);
+  LoadButton = MakeButton(BottomPanel, LoadButtonId, MainWindow::LoadButton, BS_PUSHBUTTON);
+  PrintButton = MakeButton(BottomPanel, PrintButtonId, MainWindow::PrintButton, BS_PUSHBUTTON);
+  DoneButton = MakeButton(BottomPanel, DoneButtonId, MainWindow::DoneButton, BS_PUSHBUTTON);
+  ShowMaterialsCheckbox = MakeButton(BottomPanel, ShowMaterialsCheckboxId,
+                                     MainWindow::ShowMaterialsCheckbox, BS_AUTOCHECKBOX);
   // Made last, so that it lies beneath the other controls of the strip: a
   // long file name runs under the check box and the buttons, which keep their
   // looks and their clicks.
-  LoadedFileLabel = CreateLabel(BottomPanel, LoadedFileLabelId, ScaledRect(184, 14, 0, 0), L"",
-                                SS_LEFTNOWORDWRAP);
-  View->SetLoadedFileCaption("File:");
+  LoadedFileLabel =
+      CreateLabel(BottomPanel, LoadedFileLabelId, ScaledRect(MainWindow::LoadedFileLabel.Rect), L"",
+                  SS_LEFTNOWORDWRAP);
+  View->SetLoadedFileCaption(MainWindow::LoadedFileLabel.Caption);
 
-  MemoFont.Reset(::CreateFontW(-Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                               FIXED_PITCH | FF_MODERN, L"Courier New"));
+  MemoFont.Reset(CreateFontOf(MainWindow::MemoFont, ANSI_CHARSET, FIXED_PITCH | FF_MODERN));
   Memo = CreateReportView(MainPanel, MemoId, RECT{}, MemoFont.Get(), Handle);
-  SetAccessibleName(Memo, L"Calibration report");
+  SetAccessibleName(Memo, WideText(AccessibleNameOf(MainWindow::Memo)).c_str());
   LayOut();
 }
 
 void TTrelvaneForm::LayOut() {
   RECT client{};
   ::GetClientRect(Handle, &client);
-  const int bottomHeight = Scale(BottomPanelHeight);
-  const int border = Scale(MainPanelBorder);
+  const int bottomHeight = Scale(MainWindow::BottomPanelHeight);
+  const int border = Scale(MainWindow::MainPanelBorder);
   const int mainHeight = client.bottom - bottomHeight > 0 ? client.bottom - bottomHeight : 0;
   ::MoveWindow(BottomPanel, 0, mainHeight, client.right, bottomHeight, TRUE);
   ::MoveWindow(MainPanel, 0, 0, client.right, mainHeight, TRUE);
   ::MoveWindow(Memo, border, border, client.right - 2 * border, mainHeight - 2 * border, TRUE);
   // Done keeps its distance from the right edge when the window is widened.
-  ::MoveWindow(DoneButton, client.right - Scale(DoneButtonRightDistance) - Scale(75), Scale(8),
-               Scale(75), Scale(25), TRUE);
+  const ControlRect& done = MainWindow::DoneButton.Rect;
+  ::MoveWindow(DoneButton,
+               client.right - Scale(MainWindow::DoneButtonRightDistance) - Scale(done.Width),
+               Scale(done.Top), Scale(done.Width), Scale(done.Height), TRUE);
 }
 
 void TTrelvaneForm::Show() {
@@ -253,8 +240,8 @@ void TTrelvaneForm::Show() {
   ::SetFocus(LoadButton);
 }
 
-void TTrelvaneForm::OpenFile(const std::string& path) {
-  Behaviour.OpenFile(path);
+void TTrelvaneForm::OpenFiles(const std::vector<std::string>& paths) {
+  Behaviour.FilesNamed(paths);
 }
 
 LRESULT CALLBACK TTrelvaneForm::WindowProc(HWND window, UINT message, WPARAM wParam,

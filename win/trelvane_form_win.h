@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/main_window_behaviour.h"
 #include "winsupport/scoped_win.h"
@@ -15,8 +16,8 @@
 // events.
 class TTrelvaneForm final {
  public:
-  // Creates the window and its controls, still hidden, and runs FormCreate,
-  // which shows the splash window first.
+  // Creates the window and its controls, still hidden, and runs the
+  // behaviour's FormCreate, which shows the splash window first.
   TTrelvaneForm();
   ~TTrelvaneForm();
   TTrelvaneForm(const TTrelvaneForm&) = delete;
@@ -24,9 +25,9 @@ class TTrelvaneForm final {
 
   // Shows the window in the centre of the screen, the focus on Load.
   void Show();
-  // Loads the file at path (a full path, UTF-8) as Load does with a name
-  // chosen in its dialog.
-  void OpenFile(const std::string& path);
+  // The files named on the command line (full paths, UTF-8): one is loaded
+  // as Load does with a name chosen in its dialog, several are refused.
+  void OpenFiles(const std::vector<std::string>& paths);
 
   HWND Handle = nullptr;
   HWND BottomPanel = nullptr;

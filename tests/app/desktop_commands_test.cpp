@@ -243,22 +243,11 @@ TEST_F(DesktopCommands, ReloadReadsTheFileAnewWithShowMaterialsAsItStands) {
   EXPECT_TRUE(MemoLines(*form->Memo)[2].endsWith(QStringLiteral("Route 9")));
   EXPECT_EQ(form->LoadedFileLabel->text(), QStringLiteral("File: a.cal"));
   EXPECT_EQ(Stored(), directory);
-
-  // A file gone since: the Load path's message, and nothing left to reload.
-  std::filesystem::remove(ThisFile);
-  BoxSeen box;
-  CloseNextMessageBox(box);
-  QTest::keyClick(form->Memo, Qt::Key_F5);
-  EXPECT_EQ(box.Text, QStringLiteral("File <") + Q(ThisFile) + QStringLiteral("> not found"));
-  EXPECT_EQ(box.Title, QStringLiteral("Error"));
-  ExpectEmptyState(*form);
-  EXPECT_FALSE(form->ReloadAction->isEnabled());
-  EXPECT_EQ(Stored(), directory);
 }
 
+// A drop's items as the behaviour takes them; which drops it refuses, and
+// how, is tested with the behaviour.
 TEST_F(DesktopCommands, ADropOfOneLocalFileLoadsItAndOtherDropsAreRefused) {
-  const std::string gone = Dir / "gone.cal";
-  const QUrl thisUrl = QUrl::fromLocalFile(Q(ThisFile));
   const QUrl otherUrl = QUrl::fromLocalFile(Q(OtherFile));
   const struct {
     const char* What;
@@ -266,18 +255,10 @@ TEST_F(DesktopCommands, ADropOfOneLocalFileLoadsItAndOtherDropsAreRefused) {
     QString Title;  // of the message box; none when the file is loaded
     QString Message;
   } cases[] = {
-      {"two files",
-       {thisUrl, otherUrl},
-       QCoreApplication::applicationName(),
-       "Only one calibration file can be opened at a time; 2 were dropped."},
       {"a web address",
        {QUrl(QStringLiteral("https://example.org/b.cal"))},
        QCoreApplication::applicationName(),
        "Only a file on this computer can be opened, not https://example.org/b.cal."},
-      {"a file that is gone",
-       {QUrl::fromLocalFile(Q(gone))},
-       QStringLiteral("Error"),
-       "File <" + Q(gone) + "> not found"},
       {"one file", {otherUrl}, QString(), QString()},
   };
   for (const auto& c : cases) {
@@ -295,8 +276,6 @@ TEST_F(DesktopCommands, ADropOfOneLocalFileLoadsItAndOtherDropsAreRefused) {
     if (c.Title.isEmpty()) {
       EXPECT_EQ(MemoLines(*form->Memo), ReportAsShown(OtherFile, false));
       EXPECT_EQ(form->LoadedFileLabel->text(), QStringLiteral("File: b.cal"));
-    } else if (c.Title == QStringLiteral("Error")) {
-      ExpectEmptyState(*form);  // as Load leaves it for a name not found
     } else {
       EXPECT_EQ(MemoLines(*form->Memo), before);  // a refused drop changes nothing
       EXPECT_EQ(form->LoadedFile(), ThisFile);
@@ -338,7 +317,7 @@ TEST_F(DesktopCommands, CtrlOPAndQLoadPrintAndEndAndTheControlsHaveNames) {
     QTest::keyClick(form->Memo, key.Key, Qt::ControlModifier);
     EXPECT_EQ(dialog, key.Dialog);
     if (key.Key == Qt::Key_O)  // Load empties the view; the next key prints a report
-      form->LoadFile(ThisFile);
+      form->OpenFile(ThisFile);
   }
   EXPECT_FALSE(form->isVisible());
 
@@ -427,17 +406,8 @@ TEST_F(DesktopCommands, CompareShowsEveryFieldOfBothFilesAndMarksTheDifferences)
   EXPECT_TRUE(escaped.isNull());
 }
 
-TEST_F(DesktopCommands, CompareRefusesFilesAsLoadDoesAndItsWindowsCloseWithTheMainWindow) {
+TEST_F(DesktopCommands, CompareWindowsAreEachTheirOwnAndCloseWithTheMainWindow) {
   const auto form = StartWithReport(ThisFile);
-  const std::string missing = Dir / "missing.cal";
-  BoxSeen box;
-  ChooseInDialog(missing, nullptr, [&box] { CloseNextMessageBox(box); });
-  form->CompareAction->trigger();
-  EXPECT_EQ(box.Text, QStringLiteral("File <") + Q(missing) + QStringLiteral("> not found"));
-  EXPECT_EQ(box.Title, QStringLiteral("Error"));
-  EXPECT_EQ(LastCompareWindow(*form), nullptr);
-  EXPECT_EQ(form->LoadedFile(), ThisFile);  // the report stays
-
   // Several windows at once, each its own; the main window closes them all.
   QList<QPointer<TCompareForm>> windows;
   for (const std::string& other : {OtherFile, ThisFile}) {
@@ -510,35 +480,6 @@ TEST_F(DesktopCommands, SaveAsPdfNeverReplacesTheCalibrationFileOrAFileThatIsNoP
     EXPECT_EQ(box.Title, QCoreApplication::applicationName());
     EXPECT_EQ(box.Icon, QMessageBox::Critical);
     EXPECT_EQ(DiskState(Dir.Path), before);
-  }
-}
-
-TEST_F(DesktopCommands, CompareTellsApartValuesThatDifferInBytesShownAlike) {
-  const std::string thisFile = Dir.Write("c.cal", CalibrationBytes().Text(0x00B, "Rt\x01 7").Bytes);
-  const struct {
-    std::string OtherName;
-    QString ThisCell;
-    QString OtherCell;
-  } cases[] = {
-      {"Rt\x02 7", QStringLiteral("Rt\\x01 7"), QStringLiteral("Rt\\x02 7")},
-      // Told apart as shown: shown so.
-      {"Rt\x01 8", QStringLiteral("Rt\u25A1 7"), QStringLiteral("Rt\u25A1 8")},
-      {"Rt\\x01 7", QStringLiteral("Rt\u25A1 7"), QStringLiteral("Rt\\x01 7")},
-  };
-  const auto form = StartWithReport(thisFile);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.OtherName);
-    const std::string otherFile =
-        Dir.Write("d.cal", CalibrationBytes().Text(0x00B, c.OtherName).Bytes);
-    ChooseInDialog(otherFile);
-    form->CompareAction->trigger();
-    TCompareForm* compare = LastCompareWindow(*form);
-    ASSERT_NE(compare, nullptr);
-    ASSERT_EQ(compare->FieldTable->model()->rowCount(), 1);
-    EXPECT_EQ(Row(*compare->FieldTable, 0),
-              QStringList({"\u2260", "Truck", "", "Truck Name", c.ThisCell, c.OtherCell}));
-    compare->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

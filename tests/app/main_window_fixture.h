@@ -22,8 +22,8 @@
 #include "app/trelvane_form.h"
 #include "report/report_composition.h"
 #include "settings/directory_setting.h"
-#include "settings/system_parameters.h"
 #include "tests/support/calibration_bytes.h"
+#include "tests/support/fresh_globals.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/report_as_shown.h"
@@ -66,12 +66,9 @@ inline void TypeOutputFile(QWidget* printDialog, const QString& path) {
 }
 
 // Each test is a user of its own, with settings in a directory of the test.
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public FreshGlobalsTest {
  protected:
-  MainWindowTest() {
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Dir / "config"));
-    SystemParameters.CalibrationDirectory.clear();
-  }
+  MainWindowTest() { qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Dir / "config")); }
 
   // The main window as start-up makes it: the splash is dismissed with OK.
   std::unique_ptr<TTrelvaneForm> Start(TTrelvaneForm::FileChooser chooser = {}) {

@@ -23,12 +23,10 @@
 #include <memory>
 
 #include "app/memo_line_list.h"
-#include "app/trelvane_application.h"
-#include "printing/print_command.h"
+#include "printing/print_form.h"
 #include "printing/printer_object.h"
 #include "report/report_composition.h"
 #include "settings/directory_setting.h"
-#include "settings/system_parameters.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/printing/printed_pages.h"
 #include "tests/support/calibration_bytes.h"
@@ -40,13 +38,14 @@ namespace {
 
 using TrelvaneFormTest = MainWindowTest;
 
-TEST_F(TrelvaneFormTest, LoadShowsTheReportAndRemembersTheDirectory) {
+// Start-up and Load through the real window, its file dialog and the
+// user's settings file; the rules they follow are the behaviour's.
+TEST_F(TrelvaneFormTest, LoadIsWiredToTheFileDialogTheViewAndTheSettingsFile) {
   const auto form = Start();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Trelvane v2.0"));
   // The first run offers, and stores, the program's own directory.
   const std::string ownDirectory =
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
-  EXPECT_EQ(SystemParameters.CalibrationDirectory, ownDirectory);
   EXPECT_EQ(Stored(), ownDirectory);
 
   const std::string path = Fixture();
@@ -57,7 +56,6 @@ TEST_F(TrelvaneFormTest, LoadShowsTheReportAndRemembersTheDirectory) {
   EXPECT_EQ(MemoLines(*form->Memo), ReportAsShown(path, false));
   EXPECT_EQ(form->LoadedFileLabel->text(), QStringLiteral("File: Route 7.cal"));
   const std::string directory = Dir.Path.string() + "/";
-  EXPECT_EQ(SystemParameters.CalibrationDirectory, directory);
   EXPECT_EQ(Stored(), directory);
 
   // The next dialog opens there; cancelling it empties the view and keeps the setting.
@@ -87,45 +85,8 @@ TEST_F(TrelvaneFormTest, ALoadChangesOnlyTheRememberedDirectoryInTheSettingsFile
   EXPECT_EQ(file.readAll().toStdString(), after);
 }
 
-TEST_F(TrelvaneFormTest, ShowMaterialsIsReadWhenAFileIsLoaded) {
-  const auto form = Start();
-  const std::string path = Fixture();
-  form->ShowMaterialsCheckbox->setChecked(true);
-  ChooseInDialog(path);
-  form->LoadButton->click();
-  EXPECT_EQ(MemoLines(*form->Memo).size(), 335);
-  form->ShowMaterialsCheckbox->setChecked(false);
-  EXPECT_EQ(MemoLines(*form->Memo), ReportAsShown(path, true));
-}
-
-TEST_F(TrelvaneFormTest, NamesThatAreNoPlainFileAreNotFound) {
-  // The file dialog itself never returns a directory or a wildcard name, so
-  // those come through a stand-in; the missing name is typed in the real one.
-  const std::string missing = Dir / "missing.cal";
-  const std::string wildcard = Dir / "*.cal";
-  const std::string question = Dir / "Route ?.cal";
-  Fixture();
-  std::string answer;
-  const auto form = Start([&answer](QWidget*, const QString&) { return std::optional(Q(answer)); });
-  const std::string before = Stored();
-
-  for (const std::string& path : {missing, Dir.Path.string(), wildcard, question}) {
-    SCOPED_TRACE(path);
-    answer = path;
-    BoxSeen box;
-    CloseNextMessageBox(box);
-    form->LoadButton->click();
-    EXPECT_TRUE(box.Shown);
-    EXPECT_EQ(box.Text, QStringLiteral("File <") + Q(path) + QStringLiteral("> not found"));
-    EXPECT_EQ(box.Title, QStringLiteral("Error"));
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
-    EXPECT_EQ(box.Buttons, QMessageBox::Ok);
-    ExpectEmptyState(*form);
-    EXPECT_EQ(Stored(), before);
-    EXPECT_EQ(SystemParameters.CalibrationDirectory, before);
-  }
-}
-
+// The file dialog hands back a typed name as it is, and a name that is not
+// found is told in the platform's error box.
 TEST_F(TrelvaneFormTest, ATypedNameThatDoesNotExistIsNotFound) {
   const auto form = Start();
   const std::string before = Stored();
@@ -135,6 +96,10 @@ TEST_F(TrelvaneFormTest, ATypedNameThatDoesNotExistIsNotFound) {
   ChooseInDialog(missing, nullptr, [&box] { CloseNextMessageBox(box); });
   form->LoadButton->click();
   EXPECT_EQ(box.Text, QStringLiteral("File <") + Q(missing) + QStringLiteral("> not found"));
+  EXPECT_EQ(box.Title, QStringLiteral("Error"));
+  EXPECT_EQ(box.Icon, QMessageBox::Critical);
+  EXPECT_EQ(box.Buttons, QMessageBox::Ok);
+  EXPECT_EQ(box.Format, Qt::PlainText);
   ExpectEmptyState(*form);
   EXPECT_EQ(Stored(), before);
 }
@@ -145,7 +110,6 @@ TEST_F(TrelvaneFormTest, ATypedNameThatDoesNotExistIsNotFound) {
 TEST_F(TrelvaneFormTest, TheRootDirectoryRememberedOpensTheDialogThere) {
   WriteDirectorySetting(KeyName, ValueName, "/");
   const auto form = Start();
-  EXPECT_EQ(SystemParameters.CalibrationDirectory, "/");
   QString openedIn;
   ChooseInDialog("", &openedIn);
   form->LoadButton->click();
@@ -165,28 +129,7 @@ TEST_F(TrelvaneFormTest, ReportErrorsReachTheStandardErrorBox) {
   EXPECT_EQ(box.Title, QCoreApplication::applicationName());
   EXPECT_EQ(box.Icon, QMessageBox::Critical);
   EXPECT_EQ(box.Buttons, QMessageBox::Ok);
-  // The rest of the load was skipped; what came before it stays.
-  EXPECT_TRUE(MemoLines(*form->Memo).isEmpty());
-  EXPECT_EQ(form->LoadedFileLabel->text(), QStringLiteral("File: mem"));
-  EXPECT_EQ(Stored(), "/proc/self/");
-}
-
-TEST(StandardErrorText, AddsAFullStopAfterALetterOrDigitOnly) {
-  const struct {
-    const char* Message;
-    const char* Shown;
-  } cases[] = {
-      {"Failed to create key \\Software\\Quenlow\\Trelvane",
-       "Failed to create key \\Software\\Quenlow\\Trelvane."},
-      {"Invalid data type for 'Calibration Directory'",
-       "Invalid data type for 'Calibration Directory'"},
-      {"Done.", "Done."},
-      {"What!", "What!"},
-      {"File 9", "File 9."},
-      {"", ""},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(StandardErrorText(QString::fromUtf8(c.Message)), QString::fromUtf8(c.Shown));
+  EXPECT_EQ(box.Format, Qt::PlainText);
 }
 
 // The program's icon is a bitmap that needs no PNG decoder at start-up:
@@ -216,7 +159,7 @@ TEST_F(TrelvaneFormTest, AStartUpErrorIsShownAndTheWindowStillOpens) {
   const TTrelvaneForm form;
   EXPECT_EQ(box.Text, QStringLiteral("Invalid data type for 'Calibration Directory'"));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Trelvane v2.0"));
-  EXPECT_TRUE(SystemParameters.CalibrationDirectory.empty());
+  EXPECT_NE(form.LoadButton, nullptr);
 }
 
 TEST_F(TrelvaneFormTest, LayoutKeepsItsMinimumAndDoneFollowsTheRightEdge) {
@@ -325,7 +268,7 @@ TEST_F(TrelvaneFormTest, PrintSendsTheViewsLinesAndIgnoresCommandsMeanwhile) {
       form->DoneButton->click();
       form->LoadButton->click();
       form->close();
-      ignored = PrintJobRunning() && form->isVisible() &&
+      ignored = PrintForm != nullptr && form->isVisible() &&
                 QApplication::activeModalWidget() == nullptr && !MemoLines(*form->Memo).isEmpty();
     });
     static_cast<QDialog*>(dialog)->accept();

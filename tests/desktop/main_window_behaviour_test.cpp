@@ -1,125 +1,84 @@
-// The main window's behaviour, shared by the front-ends, on a view that
-// records what it is told, real files and settings kept in memory.
+// The main window's behaviour, shared by the front-ends: its rules, each
+// once, on a view that records what it is told.
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "desktop/main_window_behaviour.h"
-#include "desktop/main_window_view.h"
-#include "desktop/splash_notice.h"
-#include "printing/print_command_flow.h"
-#include "report/line_list.h"
-#include "report/path_text.h"
+#include "desktop/splash_window_description.h"
+#include "desktop/standard_error_text.h"
 #include "settings/system_parameters.h"
-#include "tests/desktop/memory_store.h"
+#include "tests/desktop/recording_view.h"
 #include "tests/settings/faulty_store.h"
-#include "tests/support/calibration_bytes.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
-// A message box as the view was told to show it.
-struct Box {
-  std::string Caption;  // "standard" for the standard error box
-  std::string Text;
-  bool operator==(const Box&) const = default;
-};
-
-class RecordingView final : public MainWindowView {
- public:
-  void ShowSplash() override { Log.push_back("splash"); }
-  void SetTitle(const std::string& title) override { Log.push_back("title " + title); }
-  std::string ProgramPath() const override { return Program; }
-  void SetLoadedFileCaption(const std::string& caption) override { Caption = caption; }
-  void ClearReport() override { Report.Lines.clear(); }
-  LineList& ReportLines() override { return Report; }
-  std::vector<std::u32string> ShownReportLines() const override {
-    return std::vector<std::u32string>(Report.Lines.size(), U"line");
-  }
-  bool ShowMaterialsChecked() const override { return ShowMaterials; }
-  void EnableReportCommands(bool enabled) override { CommandsEnabled = enabled; }
-  std::optional<std::string> ChooseCalibrationFile(const std::string& directory) override {
-    DialogDirectories.push_back(directory);
-    if (Answers.empty())
-      return std::nullopt;
-    std::optional<std::string> answer = Answers.front();
-    Answers.pop_front();
-    return answer;
-  }
-  void ShowErrorBox(const std::string& caption, const std::string& text) override {
-    Boxes.push_back({caption, text});
-  }
-  void ShowStandardErrorBox(const std::string& text) override {
-    Boxes.push_back({"standard", text});
-  }
-  void ShowWarningBox(const std::string& caption, const std::string& text) override {
-    // The report is on show before the box.
-    Boxes.push_back({caption, text + " (after " + std::to_string(Report.Lines.size()) + " lines)"});
-  }
-  void PrintReport(const std::vector<std::u32string>& lines, const std::string&) override {
-    if (OnPrint)
-      OnPrint(lines);
-  }
-  void ShowComparison(const std::string& thisPath, const std::string& otherPath,
-                      std::vector<ComparedField> fields) override {
-    Compared = {thisPath, otherPath, DifferenceCount(fields), fields.size()};
-  }
-  void CloseWindow() override { Log.push_back("close"); }
-
-  std::string Program;
-  std::vector<std::string> Log;
-  std::string Caption;
-  VectorLineList Report;
-  bool ShowMaterials = false;
-  bool CommandsEnabled = false;
-  std::deque<std::optional<std::string>> Answers;  // what the file dialog returns, in turn
-  std::vector<std::string> DialogDirectories;
-  std::vector<Box> Boxes;
-  std::function<void(const std::vector<std::u32string>&)> OnPrint;
-  struct Comparison {
-    std::string This, Other;
-    std::size_t Differences = 0, Fields = 0;
-  };
-  std::optional<Comparison> Compared;
-};
-
-class MainWindowBehaviourTest : public testing::Test {
- protected:
-  MainWindowBehaviourTest() {
-    SystemParameters.CalibrationDirectory.clear();
-    View.Program = Dir / "bin" + std::string(1, DirectorySeparator) + "trelvane";
-  }
-
-  std::string Fixture(const std::string& name, const char* truck = "Route 7",
-                      std::size_t size = 2048) {
-    return Dir.Write(name, CalibrationBytes(size).Text(0x00B, truck).Bytes);
-  }
-
-  std::optional<std::string> Stored() {
-    const auto key = Settings.Keys.find("\\Software\\Quenlow\\Trelvane\\directories");
-    if (key == Settings.Keys.end() || !key->second.contains("Calibration Directory"))
-      return std::nullopt;
-    return key->second.at("Calibration Directory").Data;
-  }
-
-  TempDir Dir;
-  MemorySettings Settings;
-  RecordingView View;
-  MainWindowBehaviour Behaviour{View, [this] { return Settings.Open(); }};
-};
-
 TEST_F(MainWindowBehaviourTest, StartUpShowsTheSplashFirstThenTheTitleAndReadsTheDirectory) {
-  Behaviour.FormCreate();
-  EXPECT_EQ(View.Log, (std::vector<std::string>{"splash", "title Trelvane v2.0"}));
-  // The first run: the program's own directory, stored as the default.
   const std::string programDirectory = DirectoryOfPath(View.Program);
-  EXPECT_EQ(SystemParameters.CalibrationDirectory, programDirectory);
-  EXPECT_EQ(Stored(), programDirectory);
+  const struct {
+    const char* What;
+    std::optional<std::string> Remembered;
+    std::string Directory;  // offered by the next Load, and stored
+  } cases[] = {
+      // The program's own directory, stored as the default.
+      {"the first run", std::nullopt, programDirectory},
+      {"a remembered directory", "/srv/calibration/", "/srv/calibration/"},
+      {"the root directory", "/", "/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Settings.Keys.clear();
+    if (c.Remembered)
+      Settings.Keys["\\Software\\Quenlow\\Trelvane\\directories"]["Calibration Directory"] = {
+          ValueType::String, *c.Remembered};
+    View.Log.clear();
+    Behaviour.FormCreate();
+    EXPECT_EQ(View.Log, (std::vector<std::string>{"splash", "title Trelvane v2.0"}));
+    EXPECT_EQ(SystemParameters.CalibrationDirectory, c.Directory);
+    EXPECT_EQ(Stored(), c.Directory);
+    View.Answers = {std::nullopt};
+    Behaviour.LoadButtonClick();
+    EXPECT_EQ(View.DialogDirectories.back(), c.Directory);
+  }
+}
+
+TEST_F(MainWindowBehaviourTest, AStartUpErrorIsShownAndTheDirectoryStaysEmpty) {
+  const struct {
+    const char* What;
+    std::set<StoreOperation> Refused;
+    std::optional<StoredValue> Planted;
+    std::string Message;
+  } cases[] = {
+      {"a remembered value that is no string",
+       {},
+       StoredValue{ValueType::Other, "*"},
+       "Invalid data type for 'Calibration Directory'"},
+      {"an application key that cannot be made",
+       {StoreOperation::CanOpenKey, StoreOperation::CreateKey},
+       std::nullopt,
+       "Failed to create key \\Software\\Quenlow\\Trelvane."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    MemorySettings settings;
+    if (c.Planted)
+      settings.Keys["\\Software\\Quenlow\\Trelvane\\directories"]["Calibration Directory"] =
+          *c.Planted;
+    RecordingView view;
+    view.Program = View.Program;
+    MainWindowBehaviour behaviour(
+        view, [&] { return std::make_unique<FaultyStore>(settings.Open(), c.Refused); });
+    behaviour.FormCreate();
+    // The splash and the title come before the directory is read.
+    EXPECT_EQ(view.Log, (std::vector<std::string>{"splash", "title Trelvane v2.0"}));
+    EXPECT_EQ(view.Boxes, (std::vector<Box>{{"standard", c.Message}}));
+    EXPECT_TRUE(SystemParameters.CalibrationDirectory.empty());
+  }
 }
 
 TEST_F(MainWindowBehaviourTest, LoadShowsTheReportAndRemembersTheDirectory) {
@@ -178,18 +137,30 @@ TEST_F(MainWindowBehaviourTest, ANameThatIsNotFoundOrACancelLeavesTheEmptyStateA
   View.Answers = {Fixture("a.cal")};
   Behaviour.LoadButtonClick();
   const std::optional<std::string> before = Stored();
-  const std::string missing = Dir / "missing.cal";
-  for (const std::optional<std::string>& answer :
-       {std::optional<std::string>(missing), std::optional<std::string>()}) {
-    View.Answers = {answer};
+  const std::string directoryBefore = SystemParameters.CalibrationDirectory;
+  Fixture("Route 8.cal");
+  std::filesystem::create_directory(Dir / "sub.cal");
+  const struct {
+    const char* What;
+    std::optional<std::string> Answer;  // none: the dialog is cancelled
+  } cases[] = {
+      {"a cancelled dialog", std::nullopt},
+      {"no such file", Dir / "missing.cal"},
+      {"a name without its extension", Dir / "Route 8"},  // not completed with ".cal"
+      {"a directory", Dir / "sub.cal"},
+      {"a wildcard", Dir / "*.cal"},
+      {"a single-character wildcard", Dir / "Route ?.cal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    View.Answers = {c.Answer};
     View.Boxes.clear();
     Behaviour.LoadButtonClick();
-    EXPECT_EQ(View.Caption, "File:");
-    EXPECT_TRUE(View.Report.Lines.empty());
-    EXPECT_FALSE(View.CommandsEnabled);
+    ExpectEmptyState();
     EXPECT_EQ(Stored(), before);
-    if (answer)
-      EXPECT_EQ(View.Boxes, (std::vector<Box>{{"Error", "File <" + missing + "> not found"}}));
+    EXPECT_EQ(SystemParameters.CalibrationDirectory, directoryBefore);
+    if (c.Answer)
+      EXPECT_EQ(View.Boxes, (std::vector<Box>{{"Error", "File <" + *c.Answer + "> not found"}}));
     else
       EXPECT_TRUE(View.Boxes.empty());
   }
@@ -212,48 +183,105 @@ TEST_F(MainWindowBehaviourTest, AnErrorSkipsTheRestOfTheHandlerAndReachesTheStan
 
 TEST_F(MainWindowBehaviourTest, ADropLoadsOneLocalFileAndRefusesAnythingElse) {
   const std::string path = Fixture("c.cal");
+  const std::string gone = Dir / "gone.cal";
   const struct {
+    const char* What;
     std::vector<DroppedItem> Items;
-    const char* Refusal;  // null: loaded
+    std::vector<Box> Boxes;  // none: loaded
   } cases[] = {
-      {{{true, path, path}}, nullptr},
-      {{{true, path, path}, {true, path, path}},
-       "Only one calibration file can be opened at a time; 2 were dropped."},
-      {{{false, "", "https://example.org/c.cal"}},
-       "Only a file on this computer can be opened, not https://example.org/c.cal."},
-      {{}, "Only one calibration file can be opened at a time; 0 were dropped."},
+      {"one file", {{true, path, path}}, {}},
+      {"two files",
+       {{true, path, path}, {true, path, path}},
+       {{"standard", "Only one calibration file can be opened at a time; 2 were dropped."}}},
+      {"a web address",
+       {{false, "", "https://example.org/c.cal"}},
+       {{"standard",
+         "Only a file on this computer can be opened, not https://example.org/c.cal."}}},
+      {"nothing",
+       {},
+       {{"standard", "Only one calibration file can be opened at a time; 0 were dropped."}}},
+      // As Load reports a name it does not find.
+      {"a file that is gone", {{true, gone, gone}}, {{"Error", "File <" + gone + "> not found"}}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Behaviour.OpenFile(path);
     View.Boxes.clear();
     View.Report.Lines.clear();
     Behaviour.FilesDropped(c.Items);
-    if (c.Refusal == nullptr) {
-      EXPECT_TRUE(View.Boxes.empty());
+    EXPECT_EQ(View.Boxes, c.Boxes);
+    if (c.Boxes.empty())
       EXPECT_EQ(View.Report.Lines.size(), 106u);
-    } else {
-      EXPECT_EQ(View.Boxes, (std::vector<Box>{{"standard", c.Refusal}}));
-    }
+    else if (c.Boxes.front().Caption == "Error")
+      ExpectEmptyState();
+    else  // a refused drop changes nothing
+      EXPECT_EQ(Behaviour.LoadedFile(), path);
   }
 }
 
-TEST_F(MainWindowBehaviourTest, CompareReadsBothFilesAnewAndShowsEveryField) {
+TEST_F(MainWindowBehaviourTest, FilesNamedOnTheCommandLineAreOneToLoadOrRefusedAsADropIs) {
+  const std::string path = Fixture("d.cal");
+  const struct {
+    std::vector<std::string> Paths;
+    std::string Loaded;
+    std::vector<Box> Boxes;
+  } cases[] = {
+      {{}, "", {}},
+      {{path}, path, {}},
+      {{path, path},
+       "",
+       {{"standard", "Only one calibration file can be opened at a time; 2 were given."}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Paths.size());
+    RecordingView view;
+    MainWindowBehaviour behaviour(view, [this] { return Settings.Open(); });
+    behaviour.FilesNamed(c.Paths);
+    EXPECT_EQ(behaviour.LoadedFile(), c.Loaded);
+    EXPECT_EQ(view.Boxes, c.Boxes);
+  }
+}
+
+TEST_F(MainWindowBehaviourTest, CompareReadsBothFilesAnewAndRefusesNamesAsLoadDoes) {
   const std::string shown = Fixture("d.cal", "Route 7");
   const std::string other = Fixture("e.cal", "Route 9");
   Behaviour.OpenFile(shown);
-  View.Answers = {Dir / "missing.cal", other};
+  const std::string missing = Dir / "missing.cal";
+  View.Answers = {missing, other};
   Behaviour.CompareActionExecute();
-  EXPECT_EQ(View.Boxes.size(), 1u);  // the missing file, as Load reports it
+  EXPECT_EQ(View.Boxes, (std::vector<Box>{{"Error", "File <" + missing + "> not found"}}));
   EXPECT_FALSE(View.Compared);
+  EXPECT_EQ(Behaviour.LoadedFile(), shown);  // the report stays
+  EXPECT_EQ(View.Report.Lines.size(), 106u);
   Behaviour.CompareActionExecute();
   ASSERT_TRUE(View.Compared);
   EXPECT_EQ(View.Compared->This, shown);
   EXPECT_EQ(View.Compared->Other, other);
+  // Every field of the report with materials, although the view shows none.
   EXPECT_EQ(View.Compared->Fields, 88u + 190u);
   EXPECT_EQ(View.Compared->Differences, 1u);  // the truck's name
 }
 
+TEST_F(MainWindowBehaviourTest, ReloadReadsTheFileAnewAndAFileGoneSinceIsNotFound) {
+  const std::string path = Fixture("f.cal", "Route 7");
+  Behaviour.OpenFile(path);
+  const std::optional<std::string> stored = Stored();
+  Fixture("f.cal", "Route 9");
+  Behaviour.ReloadActionExecute();
+  ASSERT_GT(View.Report.Lines.size(), 2u);
+  EXPECT_TRUE(View.Report.Lines[2].ends_with("Route 9"));
+  EXPECT_TRUE(View.DialogDirectories.empty());  // no dialog
+
+  std::filesystem::remove(path);
+  Behaviour.ReloadActionExecute();
+  EXPECT_EQ(View.Boxes, (std::vector<Box>{{"Error", "File <" + path + "> not found"}}));
+  ExpectEmptyState();  // nothing left to reload
+  EXPECT_EQ(Stored(), stored);
+}
+
 TEST_F(MainWindowBehaviourTest, CommandsThatArriveDuringAPrintJobAreIgnored) {
-  Behaviour.OpenFile(Fixture("f.cal"));
+  const std::string path = Fixture("g.cal");
+  Behaviour.OpenFile(path);
   // A job whose spooler callback delivers clicks while it runs.
   class ClickingPlatform final : public PrintPlatform {
    public:
@@ -265,27 +293,54 @@ TEST_F(MainWindowBehaviourTest, CommandsThatArriveDuringAPrintJobAreIgnored) {
     void ProcessPendingMessages() override {}
     void PrintJob(const std::vector<std::u32string>& lines) override {
       Printed = lines.size();
+      Running = Behaviour.PrintJobRunning();
       Behaviour.LoadButtonClick();
       Behaviour.DoneButtonClick();
+      Behaviour.PrintButtonClick();
       MayClose = Behaviour.MayClose();
     }
     MainWindowBehaviour& Behaviour;
     std::size_t Printed = 0;
+    bool Running = false;
     bool MayClose = true;
   } platform(Behaviour);
-  View.OnPrint = [&platform](const std::vector<std::u32string>& lines) {
-    RunPrintCommand(platform, lines);
+  int prints = 0;
+  View.OnPrint = [&](PrintCommandFlow& flow, const std::vector<std::u32string>& lines) {
+    ++prints;
+    flow.Run(platform, lines);
   };
   View.Answers = {std::nullopt};
   Behaviour.PrintButtonClick();
+  EXPECT_EQ(prints, 1);
+  EXPECT_EQ(View.PrintedFile, path);  // for the PDF's name, and never to write over it
   EXPECT_EQ(platform.Printed, 106u);
+  EXPECT_TRUE(platform.Running);
   EXPECT_FALSE(platform.MayClose);
   EXPECT_TRUE(View.DialogDirectories.empty());  // no Load dialog
   EXPECT_TRUE(View.Log.empty());                // no close
   EXPECT_EQ(View.Report.Lines.size(), 106u);
+  EXPECT_FALSE(Behaviour.PrintJobRunning());
   EXPECT_TRUE(Behaviour.MayClose());
   Behaviour.DoneButtonClick();
   EXPECT_EQ(View.Log, std::vector<std::string>{"close"});
+}
+
+TEST(StandardErrorText, AddsAFullStopAfterACharacterThatSortsAfterIt) {
+  const struct {
+    const char* Message;
+    const char* Shown;
+  } cases[] = {
+      {"Failed to create key \\Software\\Quenlow\\Trelvane",
+       "Failed to create key \\Software\\Quenlow\\Trelvane."},
+      {"Invalid data type for 'Calibration Directory'",
+       "Invalid data type for 'Calibration Directory'"},
+      {"Done.", "Done."},
+      {"What!", "What!"},
+      {"File 9", "File 9."},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StandardErrorText(c.Message), c.Shown);
 }
 
 TEST(SplashNotice, IsTheCopyrightLineOfTheLicence) {
@@ -293,8 +348,8 @@ TEST(SplashNotice, IsTheCopyrightLineOfTheLicence) {
   std::string line;
   while (std::getline(licence, line) && !line.starts_with("Copyright"))
     continue;
-  EXPECT_EQ(line, SplashNoticeWithoutSign);
-  EXPECT_EQ(std::string(SplashNotice),
+  EXPECT_EQ(line, SplashWindowDescription::NoticeWithoutSign);
+  EXPECT_EQ(std::string(SplashWindowDescription::Notice),
             "Copyright \u00A9" + line.substr(std::string("Copyright (c)").size()));
 }
 

@@ -80,15 +80,16 @@ class PrintCommand : public testing::Test {
   static QPrinter& Printer() { return ThePrinterObject().Printer; }
 
   // After the command, however it ended: no progress window and no hour-glass.
-  static void ExpectCleanedUp() {
+  void ExpectCleanedUp() const {
     EXPECT_EQ(PrintForm, nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(PrintJobRunning());
+    EXPECT_FALSE(Flow.JobRunning());
   }
 
   TempDir Dir;
   const std::string Home = Dir / "home";
   QByteArray SavedHome;
+  PrintCommandFlow Flow;
 };
 
 TEST_F(PrintCommand, PrintsEachLineAsShownUnderTheProgressWindow) {
@@ -101,13 +102,13 @@ TEST_F(PrintCommand, PrintsEachLineAsShownUnderTheProgressWindow) {
     ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
     // Runs in the one pass of event processing before the job starts.
     QTimer::singleShot(0, [&] {
-      sawProgress = PrintForm != nullptr && PrintForm->isVisible() && PrintJobRunning() &&
+      sawProgress = PrintForm != nullptr && PrintForm->isVisible() && Flow.JobRunning() &&
                     QApplication::overrideCursor() != nullptr &&
                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
     static_cast<QDialog*>(dialog)->accept();
   });
-  PrintReport(ToU32Lines(lines));
+  PrintReport(Flow, ToU32Lines(lines));
 
   EXPECT_TRUE(sawProgress);
   ExpectCleanedUp();
@@ -129,10 +130,10 @@ TEST_F(PrintCommand, NothingToPrintOrACancelledDialogPrintsNothing) {
         static_cast<QDialog*>(dialog)->reject();
       },
       500);
-  PrintReport({});
+  PrintReport(Flow, {});
   EXPECT_FALSE(dialogShown);
 
-  PrintReport(ToU32Lines(ReportAsShown(CalibrationBytes().Bytes, false)));
+  PrintReport(Flow, ToU32Lines(ReportAsShown(CalibrationBytes().Bytes, false)));
   EXPECT_TRUE(dialogShown);
   ExpectCleanedUp();
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Dir / "out.pdf")));
@@ -178,7 +179,7 @@ TEST_F(PrintCommand, APrintToAFileThatWouldCostAFileOrCannotBeWrittenIsAnError) 
       std::optional<FileSizeLimit> limit;
       if (c.DiskFullAfter8KiB)
         limit.emplace(8 * 1024);
-      PrintReport(ToU32Lines(lines), calibration);
+      PrintReport(Flow, ToU32Lines(lines), calibration);
       ADD_FAILURE() << "no error";
     } catch (const PrintError& error) {
       EXPECT_EQ(error.what(), c.Message);
@@ -192,7 +193,7 @@ TEST_F(PrintCommand, TheFileGetsTheChosenPagesInTheChosenOrderAndCopies) {
   const QStringList lines = NumberedLines();
   const QString all = QString::fromStdString(Dir / "all.pdf");
   PrintWith({.Output = all});
-  PrintReport(ToU32Lines(lines));
+  PrintReport(Flow, ToU32Lines(lines));
   const QStringList laidOut = PdfPageTexts(all);
   ASSERT_EQ(laidOut.size(), ExpectedPageCount(Printer(), ThePrinterObject().Font, lines));
   ASSERT_EQ(laidOut.size(), 3);
@@ -219,7 +220,7 @@ TEST_F(PrintCommand, TheFileGetsTheChosenPagesInTheChosenOrderAndCopies) {
     DialogChoice choice = c.Choice;
     choice.Output = output;
     PrintWith(choice);
-    PrintReport(ToU32Lines(lines));
+    PrintReport(Flow, ToU32Lines(lines));
     EXPECT_EQ(PageNumbersAmong(PdfPageTexts(output), laidOut), c.Pages);
   }
 
@@ -227,7 +228,7 @@ TEST_F(PrintCommand, TheFileGetsTheChosenPagesInTheChosenOrderAndCopies) {
   const auto before = DiskState(Dir.Path);
   PrintWith({.FromPage = 4, .ToPage = 5, .Output = QString::fromStdString(Dir / "none.pdf")});
   try {
-    PrintReport(ToU32Lines(lines));
+    PrintReport(Flow, ToU32Lines(lines));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(),
@@ -286,7 +287,7 @@ TEST_F(PrintCommand, WithoutAnyPrinterTheDialogOffersAFileAndOnlyWhatTheJobHonou
       button->click();
     static_cast<QDialog*>(dialog)->reject();
   });
-  PrintReport(ToU32Lines(NumberedLines()));
+  PrintReport(Flow, ToU32Lines(NumberedLines()));
 
   EXPECT_EQ(printers, QStringList{QStringLiteral("Print to File (PDF)")});
   ASSERT_EQ(offers.size(), std::size(dialogWidgets));
@@ -329,7 +330,7 @@ TEST_F(PrintCommand, PrintToAFileProposesTheReportsNameInTheDirectoryUsedLast) {
     const QStringList lines = ReportAsShown(step.Loaded, false);
     QString proposed;
     PrintWith({.Output = QString::fromStdString(step.Typed)}, &proposed);
-    PrintReport(ToU32Lines(lines), step.Loaded);
+    PrintReport(Flow, ToU32Lines(lines), step.Loaded);
     ExpectCleanedUp();
     EXPECT_EQ(proposed, QString::fromStdString(step.Proposed));
     EXPECT_EQ(PrintedLines(QString::fromStdString(step.Written)), VisibleLines(lines));
@@ -362,7 +363,7 @@ TEST_F(PrintCommand, AProposedFileThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
       if (dialog->isVisible())
         static_cast<QDialog*>(dialog)->reject();
     });
-    PrintReport(ToU32Lines(lines), calibration);
+    PrintReport(Flow, ToU32Lines(lines), calibration);
     ExpectCleanedUp();
     EXPECT_EQ(question, QString::fromStdString(earlier) +
                             QStringLiteral(" already exists.\nDo you want to overwrite it?"));

@@ -29,6 +29,7 @@
 #include "qtsupport/u32_text.h"
 #include "tests/printing/print_dialog_hand.h"
 #include "tests/printing/printed_pages.h"
+#include "tests/printing/spooler_test.h"
 #include "tests/support/calibration_bytes.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
@@ -103,33 +104,27 @@ void PrintWith(const DialogChoice& choice) {
   });
 }
 
-class PrintDialogSpooler : public testing::Test {
+// The spooler's fixture, with a home directory of the test's own for the
+// PDF files the dialog proposes.
+class PrintDialogSpooler : public PrintSpooler {
  protected:
   void SetUp() override {
-    Output = qEnvironmentVariable("TRELVANE_CAPTURE_PDF");
-    ASSERT_FALSE(Output.isEmpty());
-    QFile::remove(Output);
-    Printer().setOutputFormat(QPrinter::NativeFormat);
-    Printer().setPrinterName(QStringLiteral("CAPTURE"));
-    ASSERT_EQ(Printer().printerName(), QStringLiteral("CAPTURE"))
-        << "the spooler's queue is not there";
+    PrintSpooler::SetUp();
     SavedHome = qgetenv("HOME");
     qputenv("HOME", QByteArray::fromStdString(Home.Path.string()));
   }
   void TearDown() override { qputenv("HOME", SavedHome); }
-  static QPrinter& Printer() { return ThePrinterObject().Printer; }
 
   // Prints the lines on the queue with the choice and returns the pages that
   // came out, once the spooler is done with them.
   QStringList PrintedPages(const QStringList& lines, const DialogChoice& choice) {
     QFile::remove(Output);
     PrintWith(choice);
-    PrintReport(ToU32Lines(lines));
+    PrintReport(Flow, ToU32Lines(lines));
     EXPECT_TRUE(WaitForOutput(Output));
     return PdfPageTexts(Output);
   }
 
-  QString Output;
   TempDir Home;
   QByteArray SavedHome;
 };
@@ -172,7 +167,7 @@ TEST_F(PrintDialogSpooler, TheQueueGetsTheChosenPagesAndTheSpoolerTheChosenCopie
   QFile::remove(Output);
   PrintWith({.FromPage = 4, .ToPage = 4});
   try {
-    PrintReport(ToU32Lines(lines));
+    PrintReport(Flow, ToU32Lines(lines));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(),
@@ -197,7 +192,7 @@ TEST_F(PrintDialogSpooler, EachPrintStartsWithTheWholeReportOnceInOrder) {
   // the job before do not come back hidden under "Options".
   QFile::remove(Output);
   WhenModal([](QWidget* dialog) { ClickPrint(dialog); });
-  PrintReport(ToU32Lines(lines));
+  PrintReport(Flow, ToU32Lines(lines));
   ASSERT_TRUE(WaitForOutput(Output));
   EXPECT_EQ(PageNumbersAmong(PdfPageTexts(Output), laidOut), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(JobAttributes(LastJob()).count(QStringLiteral("copies")), 0u);
@@ -257,7 +252,7 @@ TEST_F(PrintDialogSpooler, TheQueueIsOfferedItsOwnChoicesAndAFileNotThem) {
       DialogWidget<QPushButton>(dialog, "properties")->click();
       static_cast<QDialog*>(dialog)->reject();
     });
-    PrintReport(ToU32Lines(NumberedLines()));
+    PrintReport(Flow, ToU32Lines(NumberedLines()));
     EXPECT_EQ(offers, (std::vector<Offer>{c.Duplex, c.ColorMode, c.PagesPerSheet}));
     EXPECT_EQ(neverOffered, std::vector<Offer>(3, Offer::Hidden));
     EXPECT_EQ(jobOptions, c.JobOptions);
@@ -283,7 +278,7 @@ TEST_F(PrintDialogSpooler, TheDialogOpensOnTheOutputChosenLast) {
     QFile::remove(proposed);
     QFile::remove(Output);
     PrintWith({.Printer = step.Chosen});
-    PrintReport(ToU32Lines(lines), calibration);
+    PrintReport(Flow, ToU32Lines(lines), calibration);
     EXPECT_TRUE(step.Chosen == FileEntry ? QFileInfo(proposed).size() > 0 : WaitForOutput(Output));
 
     QString opensOn;
@@ -295,7 +290,7 @@ TEST_F(PrintDialogSpooler, TheDialogOpensOnTheOutputChosenLast) {
         output = file->text();
       static_cast<QDialog*>(dialog)->reject();
     });
-    PrintReport(ToU32Lines(lines), calibration);
+    PrintReport(Flow, ToU32Lines(lines), calibration);
     EXPECT_EQ(opensOn, step.OpensOn);
     EXPECT_EQ(output, step.Output);
   }

@@ -18,7 +18,7 @@ namespace {
 TEST_F(PrintSpooler, ASpoolerThatWillNotListItsJobsCannotBeReached) {
   AcceptNextDialog();
   try {
-    PrintReport({U"line 1", U"line 2"});
+    PrintReport(Flow, {U"line 1", U"line 2"});
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_EQ(std::string(error.what()), "The print spooler cannot be reached: Forbidden");

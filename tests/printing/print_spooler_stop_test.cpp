@@ -64,7 +64,7 @@ TEST_F(PrintSpooler, ASpoolerThatStopsDuringTheJobIsAnError) {
 
   AcceptNextDialog();
   try {
-    PrintReport(ToU32Lines(longJob));
+    PrintReport(Flow, ToU32Lines(longJob));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_EQ(std::string(error.what()).rfind("The print job could not be sent to CAPTURE: ", 0),

@@ -129,7 +129,7 @@ testing::AssertionResult OutputArrived(const QString& path) {
 TEST_F(PrintSpooler, ThePaperShowsTheViewsLinesOnThePagesTheLayoutGives) {
   const QStringList lines = FixtureReport(true);
   AcceptNextDialog();
-  PrintReport(ToU32Lines(lines));
+  PrintReport(Flow, ToU32Lines(lines));
   EXPECT_EQ(PrintForm, nullptr);
   ASSERT_TRUE(OutputArrived(Output));
   EXPECT_EQ(PrintedLines(Output), VisibleLines(lines));
@@ -140,7 +140,7 @@ TEST_F(PrintSpooler, ThePaperShowsTheViewsLinesOnThePagesTheLayoutGives) {
   QString preset;
   AcceptNextDialog(&preset);
   const QStringList shortReport = FixtureReport(false);
-  PrintReport(ToU32Lines(shortReport));
+  PrintReport(Flow, ToU32Lines(shortReport));
   EXPECT_EQ(preset, QStringLiteral("CAPTURE"));
   ASSERT_TRUE(OutputArrived(Output));
   EXPECT_EQ(PrintedLines(Output), VisibleLines(shortReport));
@@ -157,7 +157,7 @@ TEST_F(PrintSpooler, AQueueThatIsGoneIsNotAValidPrinter) {
     static_cast<QDialog*>(dialog)->accept();
   });
   try {
-    PrintReport(ToU32Lines(FixtureReport(false)));
+    PrintReport(Flow, ToU32Lines(FixtureReport(false)));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(), "Printer selected is not valid");
@@ -170,7 +170,7 @@ TEST_F(PrintSpooler, AQueueThatRejectsJobsIsAnError) {
   ASSERT_TRUE(RunCommand(QStringLiteral("cupsreject"), {QStringLiteral("CAPTURE")}));
   AcceptNextDialog();
   try {
-    PrintReport(ToU32Lines(FixtureReport(false)));
+    PrintReport(Flow, ToU32Lines(FixtureReport(false)));
     ADD_FAILURE() << "no error";
   } catch (const PrintError& error) {
     EXPECT_STREQ(error.what(), "The printer CAPTURE is not accepting jobs");

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QString>
 
+#include "printing/print_command_flow.h"
 #include "printing/printer_object.h"
 #include "tests/support/modal.h"
 
@@ -40,4 +41,5 @@ class PrintSpooler : public testing::Test {
   }
   static QPrinter& Printer() { return ThePrinterObject().Printer; }
   QString Output;
+  PrintCommandFlow Flow;
 };

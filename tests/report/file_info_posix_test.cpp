@@ -24,6 +24,8 @@ TEST(FileInfoPosix, OnlyAnExistingRegularFileWithoutWildcardsCounts) {
   ASSERT_EQ(::symlink(plain.c_str(), link.c_str()), 0);
   const std::string dangling = dir / "dangling.cal";
   ASSERT_EQ(::symlink((dir / "gone").c_str(), dangling.c_str()), 0);
+  const std::string loop = dir / "loop.cal";
+  ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
   const std::string fifo = dir / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string socketPath = dir / "sock";
@@ -37,16 +39,10 @@ TEST(FileInfoPosix, OnlyAnExistingRegularFileWithoutWildcardsCounts) {
     std::string Name;
     bool Expected;
   } cases[] = {
-      {plain, true},
-      {link, true},  // links are followed
-      {star, false},
-      {question, false},
-      {dir / "missing.cal", false},
-      {dangling, false},
-      {dir.Path.string(), false},
-      {fifo, false},
-      {socketPath, false},
-      {"/dev/null", false},
+      {plain, true},     {link, true},  // links are followed
+      {star, false},     {question, false},   {dir / "missing.cal", false},
+      {dangling, false}, {loop, false},       {dir.Path.string(), false},
+      {fifo, false},     {socketPath, false}, {"/dev/null", false},
       {"", false},
   };
   for (const auto& c : cases)

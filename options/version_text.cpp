@@ -1,4 +1,4 @@
-#include "report/version_text.h"
+#include "options/version_text.h"
 
 std::string VersionText(std::string_view programName, std::string_view version) {
   std::string text;

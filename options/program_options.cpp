@@ -1,4 +1,4 @@
-#include "app/program_options.h"
+#include "options/program_options.h"
 
 #include <algorithm>
 #include <array>
