@@ -248,7 +248,6 @@ int wmain(int argc, wchar_t** argv) {
     return Resources(arguments[1]);
   std::fprintf(stderr,
                "usage: win_probe layout TITLE | resize TITLE W H | drop TITLE FILE... | "
-               "pages QUEUE FILE | file-dialog TITLE | resources PROGRAM
-");
+               "pages QUEUE FILE | file-dialog TITLE | resources PROGRAM\n");
   return 2;
 }
